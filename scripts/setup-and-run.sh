@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Fresh Debian 12: install, build, and type a few signs into a new .docx with
+# the embedded document (the main job), then print what was saved.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+QZ_WITH_WRITER=0 bash scripts/install-deps.sh
+bash scripts/build.sh
+out="${1:-qz-demo.docx}"
+./build/cli/qz-cli run --home "${QZ_HOME:-$PWD/build/qz-home}" --out "$out" \
+  'raw:BZ Byzantina:F073' 'raw:BZ Byzantina:F061' text:' ' 'raw:BZ Byzantina:F064'
+./build/cli/qz-cli dump "$out"
