@@ -1,0 +1,212 @@
+#include "docx_package.h"
+
+#include "docx_error.h"
+#include "docx_reader.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <zip.h>
+
+#include <algorithm>
+
+namespace qz::docx {
+namespace {
+
+QString shown(const QString& name) { return QDir::toNativeSeparators(name); }
+
+[[noreturn]] void failOpen(const QString& name, const QString& why)
+{
+    throw DocxError(QStringLiteral("Cannot open \"%1\": %2").arg(shown(name), why));
+}
+
+QString zipReason(int code)
+{
+    switch (code) {
+    case ZIP_ER_NOZIP:
+        return QStringLiteral("it is not a .docx file (no zip package)");
+    case ZIP_ER_INCONS:
+        return QStringLiteral("the zip package is damaged");
+    case ZIP_ER_OPEN:
+    case ZIP_ER_NOENT:
+        return QStringLiteral("the file cannot be opened");
+    case ZIP_ER_READ:
+    case ZIP_ER_SEEK:
+        return QStringLiteral("the file cannot be read");
+    case ZIP_ER_MEMORY:
+        return QStringLiteral("out of memory");
+    default: {
+        zip_error_t error;
+        zip_error_init_with_code(&error, code);
+        const QString text = QString::fromUtf8(zip_error_strerror(&error));
+        zip_error_fini(&error);
+        return QStringLiteral("the zip package is damaged (%1)").arg(text);
+    }
+    }
+}
+
+} // namespace
+
+struct PackageReader::Archive {
+    zip_t* zip = nullptr;
+    QByteArray data;  // keeps an in-memory package alive while libzip reads it
+    ~Archive()
+    {
+        if (zip)
+            zip_discard(zip);
+    }
+};
+
+PackageReader::PackageReader(std::unique_ptr<Archive> archive, QString displayName, std::uint64_t budget)
+    : archive_(std::move(archive)), displayName_(std::move(displayName)), budget_(budget)
+{
+}
+
+PackageReader::~PackageReader() = default;
+
+std::unique_ptr<PackageReader> PackageReader::openFile(const QString& path, const DocxReadLimits& limits)
+{
+    if (!QFile::exists(path))
+        failOpen(path, QStringLiteral("the file does not exist"));
+    auto archive = std::make_unique<Archive>();
+    int code = 0;
+    archive->zip = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
+    if (!archive->zip)
+        failOpen(path, zipReason(code));
+    if (zip_get_num_entries(archive->zip, 0) > std::int64_t(limits.maxEntries))
+        failOpen(path, QStringLiteral("the package has too many parts"));
+    return std::unique_ptr<PackageReader>(new PackageReader(std::move(archive), path, limits.maxUncompressedBytes));
+}
+
+std::unique_ptr<PackageReader> PackageReader::openData(const QByteArray& data, const QString& displayName,
+                                                       const DocxReadLimits& limits)
+{
+    auto archive = std::make_unique<Archive>();
+    archive->data = data;
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* source = zip_source_buffer_create(archive->data.constData(), zip_uint64_t(archive->data.size()), 0, &error);
+    if (!source) {
+        zip_error_fini(&error);
+        failOpen(displayName, QStringLiteral("out of memory"));
+    }
+    archive->zip = zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error);
+    if (!archive->zip) {
+        const int code = zip_error_code_zip(&error);
+        zip_source_free(source);
+        zip_error_fini(&error);
+        failOpen(displayName, zipReason(code));
+    }
+    zip_error_fini(&error);
+    if (zip_get_num_entries(archive->zip, 0) > std::int64_t(limits.maxEntries))
+        failOpen(displayName, QStringLiteral("the package has too many parts"));
+    return std::unique_ptr<PackageReader>(new PackageReader(std::move(archive), displayName, limits.maxUncompressedBytes));
+}
+
+std::optional<std::string> PackageReader::read(const std::string& partName)
+{
+    zip_t* zip = archive_->zip;
+    const zip_int64_t index = zip_name_locate(zip, partName.c_str(), ZIP_FL_NOCASE);
+    if (index < 0)
+        return std::nullopt;
+    const QString part = QString::fromStdString(partName);
+    const auto tooLarge = [&] {
+        failOpen(displayName_, QStringLiteral("the part %1 is too large (a zip bomb?)").arg(part));
+    };
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    if (zip_stat_index(zip, zip_uint64_t(index), 0, &stat) != 0)
+        failOpen(displayName_, QStringLiteral("the part %1 cannot be read").arg(part));
+    if ((stat.valid & ZIP_STAT_SIZE) && stat.size > budget_)
+        tooLarge();
+
+    zip_file_t* file = zip_fopen_index(zip, zip_uint64_t(index), 0);
+    if (!file)
+        failOpen(displayName_, QStringLiteral("the part %1 cannot be read (%2)")
+                                   .arg(part, QString::fromUtf8(zip_strerror(zip))));
+    struct Closer {
+        zip_file_t* f;
+        ~Closer()
+        {
+            if (f)
+                zip_fclose(f);
+        }
+    } closer{file};
+
+    // The size in the header only guides the first allocation: the data is
+    // counted as it inflates, so a header that lies gains nothing.
+    std::string out;
+    if (stat.valid & ZIP_STAT_SIZE)
+        out.reserve(std::size_t(std::min<std::uint64_t>(stat.size, std::uint64_t(64) << 20)));
+    std::vector<char> buffer(1 << 16);
+    for (;;) {
+        const zip_int64_t n = zip_fread(file, buffer.data(), buffer.size());
+        if (n < 0)
+            failOpen(displayName_, QStringLiteral("the part %1 is damaged (%2)")
+                                       .arg(part, QString::fromUtf8(zip_file_strerror(file))));
+        if (n == 0)
+            break;
+        if (out.size() + std::uint64_t(n) > budget_)
+            tooLarge();
+        out.append(buffer.data(), std::size_t(n));
+    }
+    closer.f = nullptr;
+    if (zip_fclose(file) != 0)
+        failOpen(displayName_, QStringLiteral("the part %1 is damaged").arg(part));
+    budget_ -= out.size();
+    return out;
+}
+
+QByteArray buildPackage(const std::vector<std::pair<std::string, std::string>>& parts, const QString& displayName)
+{
+    const auto fail = [&](const QString& why) {
+        throw DocxError(QStringLiteral("Cannot save \"%1\": %2").arg(shown(displayName), why));
+    };
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* target = zip_source_buffer_create(nullptr, 0, 0, &error);
+    if (!target)
+        fail(QStringLiteral("out of memory"));
+    zip_source_keep(target);
+    zip_t* zip = zip_open_from_source(target, ZIP_TRUNCATE, &error);
+    if (!zip) {
+        zip_source_free(target);
+        zip_error_fini(&error);
+        fail(QStringLiteral("the package cannot be built"));
+    }
+    zip_error_fini(&error);
+    for (const auto& [name, data] : parts) {
+        zip_source_t* source = zip_source_buffer(zip, data.data(), data.size(), 0);
+        const zip_int64_t index = source ? zip_file_add(zip, name.c_str(), source, ZIP_FL_ENC_UTF_8) : -1;
+        if (index < 0) {
+            if (source)
+                zip_source_free(source);
+            zip_discard(zip);
+            zip_source_free(target);
+            fail(QStringLiteral("the package cannot be built"));
+        }
+        zip_set_file_compression(zip, zip_uint64_t(index), ZIP_CM_DEFLATE, 6);
+    }
+    if (zip_close(zip) != 0) {
+        const QString why = QString::fromUtf8(zip_strerror(zip));
+        zip_discard(zip);
+        zip_source_free(target);
+        fail(QStringLiteral("the package cannot be built (%1)").arg(why));
+    }
+
+    QByteArray bytes;
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    bool ok = zip_source_stat(target, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE) && zip_source_open(target) == 0;
+    if (ok) {
+        bytes.resize(qsizetype(stat.size));
+        ok = zip_source_read(target, bytes.data(), stat.size) == zip_int64_t(stat.size);
+        zip_source_close(target);
+    }
+    zip_source_free(target);
+    if (!ok)
+        fail(QStringLiteral("the package cannot be built"));
+    return bytes;
+}
+
+} // namespace qz::docx
