@@ -1,7 +1,9 @@
 #include "cli_app.h"
 
 #include "cli_options.h"
+#include "cli_session.h"
 #include "document_files.h"
+#include "extensions.h"
 #include "json_dump.h"
 #include "token_runner.h"
 
@@ -23,16 +25,10 @@ namespace qz::cli {
 
 namespace {
 
-constexpr int kOk = 0;
-constexpr int kFileError = 1;
-constexpr int kUsage = 2;
+constexpr int kOk = kExitOk;
+constexpr int kFileError = kExitFileError;
+constexpr int kUsage = kExitUsage;
 
-CommandRegistry buildRegistry()
-{
-    CommandRegistry registry;
-    registerCoreCommands(registry);
-    return registry;
-}
 
 // Reads the script's tokens, one per line; blank lines are skipped.
 bool readScript(const QString& path, QTextStream* in, QStringList& tokens, QTextStream& err)
@@ -75,41 +71,11 @@ int runVerb(const RunOptions& options, QTextStream& out, QTextStream& err, QText
         }
         tokens.push_back(std::get<Token>(parsed));
     }
-    MemoryHost host;
-    RecordingPrompts prompts;
-    prompts.answer = options.answer;
-    prompts.onShown = [&](const RecordingPrompts::Shown& s) {
-        err << s.caption << ": " << s.text << "\n";
-        err.flush();
-    };
-    FixedTextMeasure measure;
-    ManualKeyState keys;
-    const CommandRegistry registry = buildRegistry();
-    Session session(host, prompts, measure, keys, registry);
-
-    try {
-        loadSettings(openHome(options.home), session.settings(), session.values());
-    } catch (const std::exception& e) {
-        err << "qz-cli: " << QString::fromUtf8(e.what()) << "\n";
-        return kFileError;
-    }
-    for (const auto& [field, value] : options.sets) {
-        if (!session.settings().set(field, value) && !session.values().set(field, value)) {
-            err << "qz-cli: --set: no field " << field << " takes the value \"" << value << "\"\n";
-            return kUsage;
-        }
-    }
-    if (!options.doc.isEmpty()) {
-        try {
-            host.setDocument(openDocument(options.doc));
-        } catch (const std::exception& e) {
-            err << "qz-cli: " << QString::fromUtf8(e.what()) << "\n";
-            return kFileError;
-        }
-    }
-    host.refreshSymbolFonts();
-
-    TokenContext context{session, keys};
+    CliSession cli(err);
+    if (const int code = cli.open(options); code != kOk)
+        return code;
+    Session& session = cli.session();
+    TokenContext context{session, cli.keys()};
     if (const auto size = toInt(session.settings().MMegethos); size && *size > 0)
         context.musicSize = static_cast<float>(*size);
 
@@ -118,20 +84,13 @@ int runVerb(const RunOptions& options, QTextStream& out, QTextStream& err, QText
             runToken(context, token);
         } catch (const std::exception& e) {
             // A fixture token that fails is reported like any failure and the script goes on.
-            prompts.message(QStringLiteral("QZ"), QString::fromUtf8(e.what()), Severity::Error);
+            session.prompts().message(QStringLiteral("QZ"), QString::fromUtf8(e.what()), Severity::Error);
         }
     }
-
-    if (!options.out.isEmpty()) {
-        try {
-            saveDocument(host.memoryDocument(), options.out);
-        } catch (const std::exception& e) {
-            err << "qz-cli: " << QString::fromUtf8(e.what()) << "\n";
-            return kFileError;
-        }
-    }
+    if (const int code = cli.saveTo(options.out); code != kOk)
+        return code;
     if (options.dump)
-        out << documentJson(host.memoryDocument(), session.undoSteps()) << "\n";
+        out << documentJson(cli.host().memoryDocument(), session.undoSteps()) << "\n";
     return kOk;
 }
 
@@ -213,6 +172,9 @@ int runCli(const QStringList& arguments, QTextStream& out, QTextStream& err, QTe
     for (const char* verb : {"settings", "set-save", "set-apply", "set-delete", "factory-reset"})
         if (parsed.verb == QLatin1String(verb))
             return settingsVerb(parsed, out, err);
+    for (const VerbExtension& verb : verbExtensions())
+        if (parsed.verb == verb.verb)
+            return verb.run(parsed, out, err);
     if (parsed.verb == QLatin1String("help") || parsed.verb == QLatin1String("--help")) {
         out << usage();
         return kOk;

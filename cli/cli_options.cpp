@@ -1,10 +1,15 @@
 #include "cli_options.h"
 
+#include "extensions.h"
+
 namespace qz::cli {
 
 QString usage()
 {
-    return QStringLiteral(
+    QString extra;
+    for (const VerbExtension& verb : verbExtensions())
+        extra += QStringLiteral("  ") + verb.usage + u'\n';
+    return extra.prepend(QStringLiteral(
         "usage:\n"
         "  qz-cli run [options] [TOKEN...]\n"
         "    --home DIR              qz home\n"
@@ -22,7 +27,7 @@ QString usage()
         "  qz-cli set-save NAME [--home DIR]     save the settings as the named set\n"
         "  qz-cli set-apply NAME [--home DIR]    apply the named set and keep it in QZ.ini\n"
         "  qz-cli set-delete NAME [--home DIR] [--answer yes|no]   delete the named set\n"
-        "  qz-cli factory-reset [--home DIR]     bring back the factory settings\n");
+        "  qz-cli factory-reset [--home DIR]     bring back the factory settings\n"));
 }
 
 ParsedCommand parseCommandLine(const QStringList& arguments)

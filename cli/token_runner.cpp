@@ -1,5 +1,7 @@
 #include "token_runner.h"
 
+#include "extensions.h"
+
 #include "core/document_port.h"
 #include "core/key_state.h"
 #include "core/session.h"
@@ -42,6 +44,18 @@ std::variant<Token, QString> parseToken(const QString& text)
     const QString rest = colon < 0 ? QString() : text.mid(colon + 1);
     const QStringList parts = rest.split(u':');
     Token t;
+    const auto& extensions = tokenExtensions();
+    for (std::size_t i = 0; i < extensions.size(); ++i) {
+        if (extensions[i].head != head)
+            continue;
+        if (const QString reason = extensions[i].validate ? extensions[i].validate(rest) : QString();
+            !reason.isEmpty())
+            return reason;
+        t.kind = Token::Extension;
+        t.extension = static_cast<int>(i);
+        t.name = rest;
+        return t;
+    }
     if (colon < 0) {
         if (text.isEmpty())
             return QStringLiteral("an empty token");
@@ -133,6 +147,9 @@ void runToken(TokenContext& context, const Token& t)
         return;
     case Token::Ctrl:
         context.keys.ctrl = t.on;
+        return;
+    case Token::Extension:
+        tokenExtensions().at(static_cast<std::size_t>(t.extension)).run(context, t.name);
         return;
     }
 }

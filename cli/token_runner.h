@@ -16,12 +16,13 @@ class ManualKeyState;
 namespace qz::cli {
 
 struct Token {
-    enum Kind { Command, Undo, Caret, Select, Raw, Text, Alt, Ctrl } kind = Command;
-    QString name;      // Command: the handler name; Raw: the font; Text: the text
+    enum Kind { Command, Undo, Caret, Select, Raw, Text, Alt, Ctrl, Extension } kind = Command;
+    QString name;      // Command: the handler name; Raw: the font; Text: the text; Extension: REST
     int a = 0;         // Caret: N; Select: S; Raw: the code
     int b = 0;         // Select: E
     std::optional<float> size;  // Raw
     bool on = false;   // Alt, Ctrl
+    int extension = -1;  // Extension: its index in tokenExtensions()
 };
 
 // The token, or the reason it is malformed.

@@ -1,0 +1,70 @@
+#include "cli_session.h"
+
+#include "document_files.h"
+
+#include "core/core_commands.h"
+#include "settings/settings_api.h"
+
+#include <exception>
+
+namespace qz::cli {
+
+CommandRegistry buildRegistry()
+{
+    CommandRegistry registry;
+    registerCoreCommands(registry);
+    return registry;
+}
+
+CliSession::CliSession(QTextStream& err) : err_(err), registry_(buildRegistry())
+{
+    prompts_.onShown = [this](const RecordingPrompts::Shown& s) {
+        err_ << s.caption << ": " << s.text << "\n";
+        err_.flush();
+    };
+    session_ = std::make_unique<Session>(host_, prompts_, measure_, keys_, registry_);
+}
+
+int CliSession::open(const RunOptions& options)
+{
+    prompts_.answer = options.answer;
+    try {
+        const QzHome home = openHome(options.home);
+        home_ = home.root();
+        loadSettings(home, session_->settings(), session_->values());
+    } catch (const std::exception& e) {
+        err_ << "qz-cli: " << QString::fromUtf8(e.what()) << "\n";
+        return kExitFileError;
+    }
+    for (const auto& [field, value] : options.sets) {
+        if (!session_->settings().set(field, value) && !session_->values().set(field, value)) {
+            err_ << "qz-cli: --set: no field " << field << " takes the value \"" << value << "\"\n";
+            return kExitUsage;
+        }
+    }
+    if (!options.doc.isEmpty()) {
+        try {
+            host_.setDocument(openDocument(options.doc));
+        } catch (const std::exception& e) {
+            err_ << "qz-cli: " << QString::fromUtf8(e.what()) << "\n";
+            return kExitFileError;
+        }
+    }
+    host_.refreshSymbolFonts();
+    return kExitOk;
+}
+
+int CliSession::saveTo(const QString& path)
+{
+    if (path.isEmpty())
+        return kExitOk;
+    try {
+        saveDocument(host_.memoryDocument(), path);
+    } catch (const std::exception& e) {
+        err_ << "qz-cli: " << QString::fromUtf8(e.what()) << "\n";
+        return kExitFileError;
+    }
+    return kExitOk;
+}
+
+} // namespace qz::cli

@@ -1,0 +1,56 @@
+// A headless session as qz-cli builds it: the memory document, prompts that
+// print "Caption: text" on standard error and answer from an option, the
+// fixed or screen text measure, hand-held keys, every command, the settings
+// of the qz home with the --set overrides, and the document of --doc.
+#pragma once
+
+#include "cli_options.h"
+
+#include "core/command_registry.h"
+#include "core/key_state.h"
+#include "core/memory_host.h"
+#include "core/recording_prompts.h"
+#include "core/session.h"
+#include "core/text_measure.h"
+
+#include <QTextStream>
+
+#include <memory>
+
+namespace qz::cli {
+
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitFileError = 1;
+inline constexpr int kExitUsage = 2;
+
+// Every command of every layer, by name.
+CommandRegistry buildRegistry();
+
+class CliSession {
+public:
+    explicit CliSession(QTextStream& err);
+
+    // Reads the home's settings, applies --set and opens --doc. Returns kExitOk, or the
+    // exit code with the reason already written to err.
+    int open(const RunOptions& options);
+    // Saves to --out when given; kExitOk or kExitFileError.
+    int saveTo(const QString& path);
+
+    Session& session() { return *session_; }
+    MemoryHost& host() { return host_; }
+    ManualKeyState& keys() { return keys_; }
+    RecordingPrompts& prompts() { return prompts_; }
+    const QString& homePath() const { return home_; }
+
+private:
+    QTextStream& err_;
+    MemoryHost host_;
+    RecordingPrompts prompts_;
+    FixedTextMeasure measure_;
+    ManualKeyState keys_;
+    CommandRegistry registry_;
+    std::unique_ptr<Session> session_;
+    QString home_;  // the root of the qz home in use
+};
+
+} // namespace qz::cli
