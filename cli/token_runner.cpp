@@ -4,6 +4,7 @@
 
 #include "core/document_port.h"
 #include "core/key_state.h"
+#include "core/raw_character.h"
 #include "core/session.h"
 
 namespace qz::cli {
@@ -15,24 +16,6 @@ std::optional<int> integer(const QString& s)
     bool ok = false;
     const int v = s.toInt(&ok);
     return ok ? std::optional<int>(v) : std::nullopt;
-}
-
-// A character exactly as given, in the given font: the fixture builder.
-void typeRaw(DocumentPort& doc, const QString& font, char16_t code, float size)
-{
-    UndoGroup group(&doc);
-    doc.setRange(doc.selectionEnd(), doc.selectionEnd());
-    doc.typeText(QString(QChar(code)));
-    const int end = doc.selectionEnd();
-    doc.setRange(end - 1, end);
-    Font f;
-    f.name = font;
-    f.size = size;
-    f.color = 0;
-    f.position = 0;
-    f.spacing = 0.0f;
-    doc.setSelectionFont(f);
-    doc.setRange(end, end);
 }
 
 } // namespace
@@ -134,7 +117,7 @@ void runToken(TokenContext& context, const Token& t)
         session.document().setRange(t.a, t.b);
         return;
     case Token::Raw:
-        typeRaw(session.document(), t.name, static_cast<char16_t>(t.a), t.size.value_or(context.musicSize));
+        typeRawCharacter(session.document(), t.name, static_cast<char16_t>(t.a), t.size.value_or(context.musicSize));
         return;
     case Token::Text: {
         DocumentPort& doc = session.document();

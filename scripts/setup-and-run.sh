@@ -6,6 +6,6 @@ cd "$(dirname "$0")/.."
 QZ_WITH_WRITER=0 bash scripts/install-deps.sh
 bash scripts/build.sh
 out="${1:-qz-demo.docx}"
-./build/cli/qz-cli run --home "${QZ_HOME:-$PWD/build/qz-home}" --out "$out" \
-  'raw:BZ Byzantina:F073' 'raw:BZ Byzantina:F061' text:' ' 'raw:BZ Byzantina:F064'
+# A few palette signs by name, and a time sign pressed twice (it turns into its other form).
+./build/cli/qz-cli run --home "${QZ_HOME:-$PWD/build/qz-home}" --out "$out" a1 a1 c2 a7 x8 x8
 ./build/cli/qz-cli dump "$out"

@@ -7,6 +7,7 @@
 #include "core/core_commands.h"
 #include "core/key_state.h"
 #include "core/memory_host.h"
+#include "core/raw_character.h"
 #include "core/recording_prompts.h"
 #include "core/session.h"
 #include "core/text_measure.h"
@@ -43,19 +44,7 @@ protected:
     // Types code in font as a fixture (size 22, colour 0, position 0), caret after it.
     void raw(const QString& font, char16_t code, float size = 22.0f)
     {
-        MemoryDocument& d = doc();
-        const int at = d.selectionEnd();
-        d.setRange(at, at);
-        d.typeText(QString(QChar(code)));
-        d.setRange(at, at + 1);
-        Font f;
-        f.name = font;
-        f.size = size;
-        f.color = 0;
-        f.position = 0;
-        f.spacing = 0.0f;
-        d.setSelectionFont(f);
-        d.setRange(at + 1, at + 1);
+        typeRawCharacter(doc(), font, code, size);
     }
 
     // Every character but the final mark, as read back.
