@@ -16,6 +16,7 @@
 #include <QString>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace qz {
 
@@ -90,6 +91,17 @@ public:
     // Selection.Find.Execute: true when something matched; a match is left selected
     // (for Replace::All the selection stays where it was).
     virtual bool execute(const FindSpec& find, Replace replace = Replace::None) = 0;
+
+    // Several replace-all steps over the whole document, as if executed one after another
+    // (each with Replace::All). A backend may fuse them into one sweep when every step only
+    // reformats and matches one character at a time. True when any step matched.
+    virtual bool executeAll(const std::vector<FindSpec>& steps)
+    {
+        bool any = false;
+        for (const FindSpec& step : steps)
+            any = execute(step, Replace::All) || any;
+        return any;
+    }
 
     // Shapes (floating), 0-based.
     virtual int shapesCount() const = 0;

@@ -718,6 +718,76 @@ bool MemoryDocument::execute(const FindSpec& find, Replace replace)
     return true;
 }
 
+bool MemoryDocument::executeAll(const std::vector<FindSpec>& steps)
+{
+    d->check();
+    // Fusable: every step reformats only, over the whole document, one character at a time
+    // (an empty pattern with formatting finds runs, which is the same character by character).
+    std::vector<TextPattern> patterns;
+    patterns.reserve(steps.size());
+    for (const FindSpec& step : steps) {
+        patterns.emplace_back(step.text, step.matchWildcards, step.matchCase || step.matchWildcards);
+        const TextPattern& p = patterns.back();
+        const bool oneAtATime = p.singleCharacter() || (p.empty() && step.format);
+        if (!oneAtATime || !step.replacementText.isEmpty() || step.replacementFont.empty() ||
+            step.matchWholeWord || step.wrap != FindWrap::Continue)
+            return DocumentPort::executeAll(steps);
+    }
+    // What the steps make of a (format, character) pair, worked out once per pair.
+    std::unordered_map<std::uint64_t, std::uint32_t> outcome;
+    std::vector<std::unordered_map<std::uint32_t, std::uint32_t>> applied(steps.size());
+    auto run = [&](std::uint32_t format, char16_t stored) {
+        bool matched = false;
+        for (std::size_t s = 0; s < steps.size(); ++s) {
+            const FindSpec& step = steps[s];
+            if (step.format && !step.font.matches(d->formats[format]))
+                continue;
+            // An earlier step may have moved the character into or out of a symbol font.
+            if (!patterns[s].empty() && !patterns[s].acceptsOne(d->readCode(Cell{stored, format, 0})))
+                continue;
+            auto it = applied[s].find(format);
+            if (it == applied[s].end())
+                it = applied[s].emplace(format, d->withFont(format, step.replacementFont)).first;
+            format = it->second;
+            matched = true;
+        }
+        return std::pair{format, matched};
+    };
+    const int end = d->count() - 1;  // the final mark is never matched
+    int first = -1, last = -1;
+    bool any = false;
+    std::vector<std::uint32_t> newFormats(static_cast<std::size_t>(end));
+    for (int i = 0; i < end; ++i) {
+        const Cell& c = d->cell(i);
+        const std::uint64_t key = (std::uint64_t(c.format) << 16) | c.code;
+        auto it = outcome.find(key);
+        if (it == outcome.end()) {
+            const auto [format, matched] = run(c.format, c.code);
+            it = outcome.emplace(key, format | (matched ? 0x80000000u : 0u)).first;
+        }
+        const std::uint32_t format = it->second & 0x7FFFFFFFu;
+        any = any || (it->second & 0x80000000u) != 0;
+        newFormats[static_cast<std::size_t>(i)] = format;
+        if (format != c.format) {
+            if (first < 0)
+                first = i;
+            last = i;
+        }
+    }
+    if (first >= 0) {
+        Impl::Edit edit(*d);
+        std::vector<Cell> out;
+        out.reserve(static_cast<std::size_t>(last + 1 - first));
+        for (int i = first; i <= last; ++i) {
+            Cell c = d->cell(i);
+            c.format = newFormats[static_cast<std::size_t>(i)];
+            out.push_back(c);
+        }
+        d->splice(first, last + 1 - first, out);
+    }
+    return any;
+}
+
 int MemoryDocument::shapesCount() const
 {
     d->check();

@@ -58,6 +58,7 @@ public:
     ParagraphFormatPatch paragraphFormat() const override;
     void setParagraphFormat(const ParagraphFormatPatch& format) override;
     bool execute(const FindSpec& find, Replace replace) override;
+    bool executeAll(const std::vector<FindSpec>& steps) override;
     int shapesCount() const override;
     ShapeType shapeType(int index) const override;
     QString shapeText(int index) const override;

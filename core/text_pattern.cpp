@@ -119,6 +119,12 @@ TextPattern::TextPattern(const QString& text, bool wildcards, bool matchCase) : 
     }
 }
 
+bool TextPattern::singleCharacter() const
+{
+    return tokens_.size() == 1 && tokens_.front().kind != Token::Star && tokens_.front().min == 1 &&
+           tokens_.front().max == 1;
+}
+
 bool TextPattern::accepts(const Token& t, char16_t c) const
 {
     switch (t.kind) {

@@ -17,6 +17,10 @@ public:
     TextPattern(const QString& text, bool wildcards, bool matchCase);
 
     bool empty() const { return tokens_.empty(); }
+    // True when every match is exactly one character (a literal, ?, or a class).
+    bool singleCharacter() const;
+    // For a single-character pattern: whether c matches it.
+    bool acceptsOne(char16_t c) const { return accepts(tokens_.front(), c); }
 
     // Tries a match starting at pos; at(i) gives the character at i and ok(i) whether
     // position i may take part in a match (the format filter). Returns the end.

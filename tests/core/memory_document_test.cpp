@@ -258,3 +258,61 @@ TEST(MemoryDocument, AnUndoGroupClosesOnAFailingDocument) {
 }
 
 } // namespace
+
+namespace {
+
+// Several reformatting steps fused into one sweep give what the steps give one by one,
+// including a step that sees a character only after an earlier step moved it into a
+// symbol font.
+TEST(MemoryDocumentBatch, FusedStepsEqualTheStepsOneAfterAnother)
+{
+    auto build = [] {
+        auto d = std::make_unique<qz::MemoryDocument>();
+        d->typeText(QStringLiteral("asdAS xyz"));
+        d->setRange(0, 5);
+        qz::Font f;
+        f.name = QStringLiteral("Old Neumes");
+        d->setSelectionFont(f);
+        d->setRange(0, 0);
+        return d;
+    };
+    auto step = [](const QString& text, const QString& font, qz::Font replacement) {
+        qz::FindSpec s;
+        s.text = text;
+        s.font.name = font;
+        s.format = true;
+        s.matchWildcards = true;
+        s.matchCase = true;
+        s.wrap = qz::FindWrap::Continue;
+        s.replacementFont = replacement;
+        return s;
+    };
+    qz::Font toByz;
+    toByz.name = QStringLiteral("BZ Byzantina");
+    toByz.size = 22.0f;
+    qz::Font red;
+    red.color = 0x0000FF;
+    qz::Font bold;
+    bold.bold = true;
+    const std::vector<qz::FindSpec> steps = {
+        step(QString(), QStringLiteral("Old Neumes"), toByz),
+        step(QStringLiteral("[") + QChar(0xF061) + QChar(0xF073) + QStringLiteral("]"), QStringLiteral("BZ Byzantina"), red),
+        step(QStringLiteral("[!") + QChar(0xF061) + QStringLiteral("]"), QStringLiteral("BZ Byzantina"), bold),
+        step(QStringLiteral("[xz]"), QStringLiteral("Times New Roman"), red),
+    };
+    auto fused = build();
+    auto oneByOne = build();
+    EXPECT_TRUE(fused->executeAll(steps));
+    for (const auto& s : steps)
+        oneByOne->execute(s, qz::Replace::All);
+    EXPECT_EQ(fused->toContent(), oneByOne->toContent());
+    EXPECT_EQ(fused->charFormatAt(0).color, 0x0000FF);   // a: red, not bold
+    EXPECT_FALSE(fused->charFormatAt(0).bold);
+    EXPECT_TRUE(fused->charFormatAt(2).bold);            // d: bold, not red
+    EXPECT_EQ(fused->charFormatAt(6).color, 0x0000FF);   // x in Times
+    // One undo step takes the whole batch back.
+    fused->undo(1);
+    EXPECT_EQ(fused->toContent(), build()->toContent());
+}
+
+} // namespace
