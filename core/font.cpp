@@ -2,6 +2,8 @@
 
 #include <QHash>
 
+#include <type_traits>
+
 namespace qz {
 
 namespace {
@@ -46,10 +48,13 @@ void Font::applyTo(CharFormat& format) const
 
 bool Font::matches(const CharFormat& format) const
 {
+    if (name && name->compare(format.name, Qt::CaseInsensitive) != 0)
+        return false;
     bool all = true;
     forEachField([&](auto fontMember, auto formatMember) {
-        if (all && (this->*fontMember).has_value() && !(*(this->*fontMember) == format.*formatMember))
-            all = false;
+        if constexpr (!std::is_same_v<std::remove_cvref_t<decltype(format.*formatMember)>, QString>)
+            if (all && (this->*fontMember).has_value() && !(*(this->*fontMember) == format.*formatMember))
+                all = false;
     });
     return all;
 }

@@ -42,7 +42,8 @@ struct Font {
     bool empty() const;
     // Writes the present attributes into f.
     void applyTo(CharFormat& f) const;
-    // True when every present attribute equals f's.
+    // True when every present attribute equals f's; font names compare without regard to
+    // case, as the word processor's find does.
     bool matches(const CharFormat& f) const;
     // Drops every present attribute that differs from f's (reading a range).
     void intersect(const CharFormat& f);

@@ -87,8 +87,9 @@ int loweredPosition(const QString& musicSize)
     return -nearest(requireInt(musicSize) * 0.1363);
 }
 
-void eisagogi(Session& session, const QString& echar, const QString& efont, int ecolor, bool Eskia, bool eBold)
+bool eisagogi(Session& session, const QString& echar, const QString& efont, int ecolor, bool Eskia, bool eBold)
 {
+    bool typed = true;
     try {
         DocumentPort& doc = session.document();
         session.setUndoSteps(10);
@@ -126,17 +127,17 @@ void eisagogi(Session& session, const QString& echar, const QString& efont, int 
         doc.setRange(end, end);
     } catch (const std::exception&) {
         session.prompts().message(messages::kAttention, messages::kNoActiveDocument);
+        typed = false;
     }
     session.setPhthoraGroupVisible(isFthoresFont(efont, session.roleFonts()) && !closesPhthoraGroup(echar));
+    return typed;
 }
 
-void EisagogiPalaia(Session& session, const QString& chN, const QString& fonN, const QString& chP,
+bool EisagogiPalaia(Session& session, const QString& chN, const QString& fonN, const QString& chP,
                     const QString& fonP, int xroma, bool skia, bool bold)
 {
-    if (session.keys().altDown() || session.oldSignMode()) {
-        eisagogi(session, chP, fonP, xroma, skia, bold);
-        return;
-    }
+    if (session.keys().altDown() || session.oldSignMode())
+        return eisagogi(session, chP, fonP, xroma, skia, bold);
     try {
         DocumentPort& doc = session.document();
         const RoleFonts roles = session.roleFonts();
@@ -154,11 +155,10 @@ void EisagogiPalaia(Session& session, const QString& chN, const QString& fonN, c
                          isFthoresFont(previousFont, roles);
         }
         doc.setRange(b, b);
-        if (!keepOnLine) {
-            eisagogi(session, chN, fonN, xroma, skia, bold);
-            return;
-        }
-        eisagogi(session, chN, fonN, xroma, skia, bold);
+        if (!keepOnLine)
+            return eisagogi(session, chN, fonN, xroma, skia, bold);
+        if (!eisagogi(session, chN, fonN, xroma, skia, bold))
+            return false;
         const int e = doc.selectionEnd();
         doc.setRange(e - 2, e - 1);
         Font white;
@@ -167,12 +167,14 @@ void EisagogiPalaia(Session& session, const QString& chN, const QString& fonN, c
         typeKeepingFont(doc, u"."_s);
         doc.setRange(e, e);
         session.setUndoSteps(16);
+        return true;
     } catch (const std::exception&) {
         session.prompts().message(messages::kAttention, messages::kNoActiveDocument);
+        return false;
     }
 }
 
-void Eisagogixronos(Session& session, const QString& echarAr, const QString& efontAr, const QString& echarDe,
+bool Eisagogixronos(Session& session, const QString& echarAr, const QString& efontAr, const QString& echarDe,
                     const QString& efontDe)
 {
     const Settings& s = session.settings();
@@ -187,21 +189,20 @@ void Eisagogixronos(Session& session, const QString& echarAr, const QString& efo
         };
         if (sameLetter(echarDe) && previousFont == efontDe) {
             doc.typeBackspace();
-            eisagogi(session, echarAr, efontAr, s.xfthores, s.Sfthores, s.bfthores);
-        } else if (sameLetter(echarAr) && previousFont == efontAr) {
-            doc.typeBackspace();
-            eisagogi(session, echarDe, efontDe, s.xfthores, s.Sfthores, s.bfthores);
-        } else {
-            const bool afterLowered =
-                isLoweredSign(previous.left(1), previousFont, session.roleFonts());
-            doc.setRange(end, end);
-            if (afterLowered)
-                eisagogi(session, echarAr, efontAr, s.xmartyries, s.Smartyries, s.Bmartyries);
-            else
-                eisagogi(session, echarDe, efontDe, s.xmartyries, s.Smartyries, s.Bmartyries);
+            return eisagogi(session, echarAr, efontAr, s.xfthores, s.Sfthores, s.bfthores);
         }
+        if (sameLetter(echarAr) && previousFont == efontAr) {
+            doc.typeBackspace();
+            return eisagogi(session, echarDe, efontDe, s.xfthores, s.Sfthores, s.bfthores);
+        }
+        const bool afterLowered = isLoweredSign(previous.left(1), previousFont, session.roleFonts());
+        doc.setRange(end, end);
+        if (afterLowered)
+            return eisagogi(session, echarAr, efontAr, s.xmartyries, s.Smartyries, s.Bmartyries);
+        return eisagogi(session, echarDe, efontDe, s.xmartyries, s.Smartyries, s.Bmartyries);
     } catch (const std::exception&) {
         session.prompts().message(messages::kAttention, messages::kNoActiveDocument);
+        return false;
     }
 }
 

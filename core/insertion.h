@@ -10,17 +10,18 @@ namespace qz {
 class Session;
 
 // Types echar (one character) in efont with colour ecolor, shadow Eskia and bold eBold.
-// A document failure shows the no-document message; what was typed stays.
-void eisagogi(Session& session, const QString& echar, const QString& efont, int ecolor, bool Eskia, bool eBold);
+// A document failure shows the no-document message; what was typed stays. Returns false
+// after such a failure, so that a composition can stop instead of failing again.
+bool eisagogi(Session& session, const QString& echar, const QString& efont, int ecolor, bool Eskia, bool eBold);
 
 // The ordinary character, or in old-sign mode (or with Alt held) the old-sign character chP
 // in fonP; keeps a "k" after "j" and a breath mark on the same line.
-void EisagogiPalaia(Session& session, const QString& chN, const QString& fonN, const QString& chP,
+bool EisagogiPalaia(Session& session, const QString& chN, const QString& fonN, const QString& chP,
                     const QString& fonP, int xroma, bool skia, bool bold);
 
 // A time sign of two forms: chosen from the character before, and turned into the other
 // form when pressed again right after itself.
-void Eisagogixronos(Session& session, const QString& echarAr, const QString& efontAr, const QString& echarDe,
+bool Eisagogixronos(Session& session, const QString& echarAr, const QString& efontAr, const QString& echarDe,
                     const QString& efontDe);
 
 // The position of a lowered sign at the given music size text (throws when it is no integer).

@@ -316,3 +316,26 @@ TEST(MemoryDocumentBatch, FusedStepsEqualTheStepsOneAfterAnother)
 }
 
 } // namespace
+
+namespace {
+
+TEST(MemoryDocumentFind, FontNamesCompareWithoutRegardToCase)
+{
+    qz::MemoryDocument d;
+    d.typeText(QStringLiteral("ab"));
+    d.setRange(0, 2);
+    qz::Font loipa;
+    loipa.name = QStringLiteral("BZ Loipa");
+    d.setSelectionFont(loipa);
+    d.setRange(0, 0);
+    qz::FindSpec find;
+    find.format = true;
+    find.font.name = QStringLiteral("BZ loipa");
+    find.wrap = qz::FindWrap::Continue;
+    find.replacementFont.color = 0xFF;
+    EXPECT_TRUE(d.execute(find, qz::Replace::All));
+    EXPECT_EQ(d.charFormatAt(1).color, 0xFF);
+    EXPECT_EQ(d.charFormatAt(1).name, QStringLiteral("BZ Loipa"));  // the text's own spelling stays
+}
+
+} // namespace

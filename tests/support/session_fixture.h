@@ -37,6 +37,7 @@ protected:
     SessionTest() : session(host, prompts, measure, keys, registry)
     {
         registerCoreCommands(registry);
+        host.memoryDocument();  // connected from the start, as the program is
     }
 
     MemoryDocument& doc() { return host.memoryDocument(); }
