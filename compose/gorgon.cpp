@@ -1,0 +1,37 @@
+#include "gorgon.h"
+
+#include "gorgon_press.h"
+#include "gorgon_rules.h"
+
+#include "compose/context.h"
+#include "core/document_port.h"
+#include "core/messages.h"
+#include "core/session.h"
+
+#include <exception>
+
+namespace qz {
+
+void eisagogiGorgo(Session& session, const QString& aristera_echar, const QString& aristera_efont,
+                   const QString& deksia_echar, const QString& deksia_efont)
+{
+    session.state<GorgonTrace>().lastRule.clear();
+    try {
+        GorgonPress p(session, aristera_echar, aristera_efont, deksia_echar, deksia_efont);
+        p.B = find_pre_char(session);
+        const int end = p.doc.selectionEnd();
+        p.doc.setRange(end - 1, end);
+        chooseVariant(p);
+        p.e0 = p.doc.selectionEnd();
+        p.doc.setRange(p.e0 - 1, p.e0);
+        p.L = p.doc.selectionText();
+        if (!applySpecialGroup(p))
+            applyOrdinaryRules(p);
+    } catch (const std::exception&) {
+        session.prompts().message(messages::kAttention, messages::kNoActiveDocument);
+    }
+}
+
+QStringList gorgonRuleNames() { return specialRuleNames() + ordinaryRuleNames(); }
+
+} // namespace qz
