@@ -1,0 +1,254 @@
+#include "extras/tidy_commands.h"
+
+#include "extras/tidy_state.h"
+
+#include "core/command_registry.h"
+#include "core/document_port.h"
+#include "core/font_roles.h"
+#include "core/messages.h"
+#include "core/session.h"
+
+#include "settings/number.h"
+
+#include <exception>
+
+namespace qz {
+
+namespace {
+
+using namespace Qt::StringLiterals;
+
+constexpr int kFurtherSteps = 50;  // characters stepped over beyond the first
+constexpr float kSmallSizeLimitCondense = 11.0f;
+constexpr float kSmallSizeLimitWiden = 10.0f;
+constexpr float kSizeStep = 0.5f;
+constexpr int kSpaceUndoSteps = 6;
+const QString kFourSpaces = u"    "_s;
+
+template <typename F>
+void guarded(Session& session, F&& work)
+{
+    try {
+        work(session.document());
+    } catch (const std::exception&) {
+        session.prompts().message(messages::kAttention, messages::kNoActiveDocument);
+    }
+}
+
+// Characters the selection steps over: the lyrics, text typed in Tahoma and the
+// small signs (separators and the like), which are never what one wants to nudge.
+bool steppedOver(Session& session, const Font& font)
+{
+    if (!font.name)
+        return false;
+    const QString& name = *font.name;
+    return name == session.settings().keimeno || name == u"Tahoma"_s || isQzFont(name, session.roleFonts());
+}
+
+void showSelected(Session& session, DocumentPort& document)
+{
+    TidyState& state = tidyState(session);
+    state.showPreview(TidyPreview{document.selectionText(), document.selectionFont().name.value_or(QString())});
+    state.requestTidyFieldFocus();
+}
+
+// Each character of the selection (the one after a caret) gets its position
+// moved by delta points; the selection stays.
+void nudgePosition(DocumentPort& document, int delta)
+{
+    const int start = document.selectionStart();
+    const int end = document.selectionEnd();
+    const int last = start == end ? start + 1 : end;
+    for (int p = start; p < last; ++p) {
+        document.setRange(p, p + 1);
+        Font f;
+        f.position = document.selectionFont().position.value_or(0) + delta;
+        document.setSelectionFont(f);
+    }
+    document.setRange(start, end);
+}
+
+void addSpacing(DocumentPort& document, int start, float delta)
+{
+    document.setRange(start, start + 1);
+    Font f;
+    f.spacing = document.selectionFont().spacing.value_or(0.0f) + delta;
+    document.setSelectionFont(f);
+}
+
+// Moves the selected character (or the one before a caret) by delta points: the
+// character before it gets delta more spacing and it gets delta less, so what
+// follows stays in place. The moved character ends selected.
+void nudgeHorizontally(DocumentPort& document, float delta)
+{
+    const int start = document.selectionStart();
+    const int end = document.selectionEnd();
+    // A step left collapses a selection to its start, or moves a caret back one.
+    const int at = start == end ? start - 1 : start;
+    if (at < 0)
+        return;
+    if (at > 0)
+        addSpacing(document, at - 1, delta);
+    addSpacing(document, at, -delta);
+    document.setRange(at, at + 1);
+}
+
+// Every character of the line of the insertion point whose size passes the test
+// gets the step added; the line stays selected.
+template <typename Test>
+void resizeLine(DocumentPort& document, Test test, float step)
+{
+    document.homeKey(false);
+    document.endKey(true);
+    const int start = document.selectionStart();
+    const int end = document.selectionEnd();
+    for (int p = start; p < end; ++p) {
+        document.setRange(p, p + 1);
+        const std::optional<float> size = document.selectionFont().size;
+        if (size && test(*size)) {
+            Font f;
+            f.size = *size + step;
+            document.setSelectionFont(f);
+        }
+    }
+    document.setRange(start, end);
+}
+
+void typeSpace(Session& session, DocumentPort& document)
+{
+    const Settings& s = session.settings();
+    const int size = requireInt(s.MMegethos);
+    const int end = document.selectionEnd();
+    document.insertAfter(kFourSpaces);
+    const int after = end + static_cast<int>(kFourSpaces.size());
+    document.setRange(end, after);
+    Font f;
+    f.name = s.qz;
+    f.size = static_cast<float>(size);
+    document.setSelectionFont(f);
+    document.setRange(after, after);
+    session.setUndoSteps(kSpaceUndoSteps);
+}
+
+void hidePanels(Session& session)
+{
+    TidyState& state = tidyState(session);
+    state.setPanelShown(PaletteKind::Horizontal, false);
+    state.setPanelShown(PaletteKind::Vertical, false);
+}
+
+// The tidy-up button and menu item: each palette's panel turns over; when one
+// comes into view the panels show the character before the insertion point.
+void togglePanels(Session& session)
+{
+    TidyState& state = tidyState(session);
+    bool madeVisible = false;
+    for (PaletteKind palette : {PaletteKind::Horizontal, PaletteKind::Vertical}) {
+        const bool shown = !state.panelShown(palette);
+        state.setPanelShown(palette, shown);
+        madeVisible = madeVisible || shown;
+    }
+    if (madeVisible)
+        session.run(u"SpeedButton25Click"_s);
+}
+
+void foldPalettes(Session& session)
+{
+    TidyState& state = tidyState(session);
+    for (PaletteKind palette : {PaletteKind::Horizontal, PaletteKind::Vertical}) {
+        std::optional<PaletteFrame>& frame = state.frame(palette);
+        if (frame)
+            frame = foldOrUnfold(palette, *frame, state.unfoldedFrame(palette), state.screenLeft);
+    }
+    state.announceFrames();
+}
+
+} // namespace
+
+void selectPreviousCharacter(Session& session)
+{
+    try {
+        DocumentPort& document = session.document();
+        int p = document.selectionStart();
+        document.setRange(p - 1, p);
+        for (int step = 0; step < kFurtherSteps && p > 1 && steppedOver(session, document.selectionFont()); ++step) {
+            --p;
+            document.setRange(p - 1, p);
+        }
+        showSelected(session, document);
+    } catch (const std::exception&) {
+        // The selection commands stay silent.
+    }
+}
+
+void selectNextCharacter(Session& session)
+{
+    try {
+        DocumentPort& document = session.document();
+        int p = document.selectionEnd();
+        document.setRange(p, p + 1);
+        for (int step = 0; step < kFurtherSteps && p + 2 < document.charactersCount()
+                           && steppedOver(session, document.selectionFont());
+             ++step) {
+            ++p;
+            document.setRange(p, p + 1);
+        }
+        showSelected(session, document);
+    } catch (const std::exception&) {
+    }
+}
+
+void registerTidyCommands(CommandRegistry& registry)
+{
+    registry.add(u"SpeedButton25Click"_s, selectPreviousCharacter);
+    registry.add(u"SpeedButton31Click"_s, selectNextCharacter);
+    registry.add(u"SpeedButton7Click"_s,
+                 [](Session& s) { guarded(s, [](DocumentPort& d) { nudgePosition(d, +1); }); });
+    registry.add(u"SpeedButton9Click"_s,
+                 [](Session& s) { guarded(s, [](DocumentPort& d) { nudgePosition(d, -1); }); });
+    registry.add(u"SpeedButton8Click"_s,
+                 [](Session& s) { guarded(s, [](DocumentPort& d) { nudgeHorizontally(d, +1.0f); }); });
+    registry.add(u"SpeedButton10Click"_s,
+                 [](Session& s) { guarded(s, [](DocumentPort& d) { nudgeHorizontally(d, -1.0f); }); });
+    registry.add(u"SpeedButton5Click"_s, [](Session& s) {
+        guarded(s, [](DocumentPort& d) {
+            resizeLine(d, [](float size) { return size < kSmallSizeLimitCondense && size > 1.0f; }, -kSizeStep);
+        });
+    });
+    registry.add(u"SpeedButton6Click"_s, [](Session& s) {
+        guarded(s, [](DocumentPort& d) {
+            resizeLine(d, [](float size) { return size < kSmallSizeLimitWiden; }, kSizeStep);
+        });
+    });
+    registry.add(u"SpeedButton15Click"_s,
+                 [](Session& s) { guarded(s, [&s](DocumentPort& d) { typeSpace(s, d); }); });
+    registry.add(u"SpeedButton35Click"_s, [](Session& s) {
+        guarded(s, [](DocumentPort& d) {
+            const int end = d.selectionEnd();
+            d.setRange(end, end);
+            d.typeBackspace();
+        });
+    });
+    registry.add(u"SpeedButton3Click"_s, [](Session& s) {
+        hidePanels(s);
+        guarded(s, [](DocumentPort& d) {
+            Font f;
+            f.animation = 0;
+            d.setSelectionFont(f);
+        });
+    });
+    registry.add(u"Button2Click"_s, [](Session& s) {
+        hidePanels(s);
+        tidyState(s).requestCaptureFocus();
+    });
+    registry.add(u"SpeedButton32Click"_s, foldPalettes);
+    registry.add(u"SpeedButton33Click"_s, foldPalettes);
+    registry.add(u"N8Click"_s, togglePanels);
+    registry.add(u"SpeedButton18Click"_s, togglePanels);
+    registry.add(u"move_clientClick"_s, [](Session& s) {
+        TidyState& state = tidyState(s);
+        state.setWindowShown(!state.windowShown());
+    });
+}
+
+} // namespace qz

@@ -1,0 +1,56 @@
+#include "keyboard/capture_field.h"
+
+#include "keyboard/keyboard_state.h"
+#include "keyboard/polytonic_keyboard.h"
+
+#include "core/document_port.h"
+#include "core/messages.h"
+#include "core/session.h"
+
+#include <exception>
+
+namespace qz {
+
+namespace {
+
+using namespace Qt::StringLiterals;
+
+const QString kNoMatch = u"Δεν υπάρχει αντιστοιχία"_s;
+
+void runTableKey(Session& session, QChar c)
+{
+    KeyboardState& state = keyboardState(session);
+    if (c >= u'1' && c <= u'5')
+        state.setLayer(c.unicode() - u'0');
+    else if (c == u'\r')
+        session.run(u"SpeedButton14Click"_s);
+    else if (c == u' ')
+        session.run(u"SpeedButton15Click"_s);
+    // Every key, the ones above included, then runs what the table names for it.
+    const QString name = state.table.command(c.unicode(), state.layer());
+    if (!name.isEmpty())
+        session.run(name + u"click"_s);
+}
+
+} // namespace
+
+void captureKeyPress(Session& session, QChar c, const CaptureView& view)
+{
+    try {
+        if (view.polytonicPanelOpen) {
+            UndoGroup group(&session.document());
+            typePolytonic(session, QString(c));
+        }
+        else if (!view.lyricsWindowShown)
+            runTableKey(session, c);
+    } catch (const std::exception&) {
+        session.prompts().message(messages::kAttention, kNoMatch);
+    }
+}
+
+CaptureView captureView(Session& session, bool lyricsWindowShown)
+{
+    return CaptureView{lyricsWindowShown, polytonicKeyboard(session).panelOpen()};
+}
+
+} // namespace qz

@@ -1,0 +1,93 @@
+// The menu's small commands and what they ask of the desktop.
+#include "tidy_fixture.h"
+
+#include "extras/utility_state.h"
+
+#include <QDir>
+
+namespace qz::test {
+namespace {
+
+class RecordingOs : public OsServices {
+public:
+    QStringList calls;
+    bool open(const QString& target) override
+    {
+        calls << QStringLiteral("open ") + target;
+        return false;  // nothing there: the command says nothing either way
+    }
+    bool openKeyboardEditor(const QString& keyboardIni) override
+    {
+        calls << QStringLiteral("editor ") + keyboardIni;
+        return true;
+    }
+    bool removeFontResource(const QString& fontFile) override
+    {
+        calls << QStringLiteral("remove font ") + fontFile;
+        return true;
+    }
+};
+
+class UtilityCommands : public TidyUtilityTest {
+protected:
+    UtilityCommands()
+    {
+        utilityState(session).os = os;
+        openUtilityHome(session, QStringLiteral("/opt/qz"));
+    }
+    std::shared_ptr<RecordingOs> os = std::make_shared<RecordingOs>();
+};
+
+TEST_F(UtilityCommands, EachCommandAsksTheDesktopForItsFile)
+{
+    struct Case {
+        const char* command;
+        const char* call;
+    };
+    const Case cases[] = {
+        {"N10Click", "open /opt/qz/help.pdf"},
+        {"N14Click", "remove font /opt/qz/fonts/BZbyzantina.ttf"},
+        {"N16Click", "editor /opt/qz/files/KeyBoard.ini"},
+        {"MenuItem17Click", "editor /opt/qz/files/KeyBoard.ini"},
+        {"SpeedButton30Click", "editor /opt/qz/files/KeyBoard.ini"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        os->calls.clear();
+        run(QString::fromLatin1(c.command));
+        EXPECT_EQ(os->calls, QStringList{QString::fromLatin1(c.call)});
+    }
+    EXPECT_TRUE(prompts.shown().empty());
+}
+
+TEST_F(UtilityCommands, TheOnlineLibraryOpensOnlyAConfiguredAddress)
+{
+    run(QStringLiteral("N19Click"));
+    EXPECT_TRUE(os->calls.isEmpty());
+    utilityState(session).libraryUrl = QStringLiteral("https://library.example/psaltiki");
+    run(QStringLiteral("N19Click"));
+    EXPECT_EQ(os->calls, QStringList{QStringLiteral("open https://library.example/psaltiki")});
+}
+
+TEST_F(UtilityCommands, AboutIsAskedOfTheWindows)
+{
+    int asked = 0;
+    QObject::connect(&utilityState(session), &UtilityState::aboutRequested, [&] { ++asked; });
+    run(QStringLiteral("N11Click"));
+    run(QStringLiteral("SpeedButton22Click"));
+    EXPECT_EQ(asked, 2);
+    EXPECT_TRUE(os->calls.isEmpty());
+}
+
+TEST(UtilityPaths, NoHomeNoPaths)
+{
+    UtilityState state;
+    EXPECT_EQ(state.helpFile(), QString());
+    state.home = QStringLiteral("/home/u/.local/share/qz");
+    EXPECT_EQ(state.fontFile(), QStringLiteral("/home/u/.local/share/qz/fonts/BZbyzantina.ttf"));
+    EXPECT_FALSE(SystemOsServices().removeFontResource(state.fontFile()));
+    EXPECT_FALSE(SystemOsServices().open(QString()));
+}
+
+} // namespace
+} // namespace qz::test
