@@ -91,6 +91,8 @@ int runVerb(const RunOptions& options, QTextStream& out, QTextStream& err, QText
         return code;
     if (options.dump)
         out << documentJson(cli.host().memoryDocument(), session.undoSteps()) << "\n";
+    if (options.dumpSettings)
+        out << formatSettings(session.settings());
     return kOk;
 }
 

@@ -20,6 +20,7 @@ QString usage()
         "    --fixed-metrics         every character is round(0.6 x size x 96/72) pixels wide\n"
         "    --script FILE           more tokens, one per line (\"-\" = standard input)\n"
         "    --dump                  print the document as JSON after the tokens\n"
+        "    --dump-settings         print the settings after the tokens as FIELD=VALUE lines\n"
         "  tokens: NAME | caret:N | select:S:E | raw:FONT:HHHH[:SIZE] | text:STRING |\n"
         "          alt:on|off | ctrl:on|off | undo\n"
         "  qz-cli dump FILE.docx\n"
@@ -78,8 +79,15 @@ ParsedCommand parseCommandLine(const QStringList& arguments)
             }
         } else if (a == QLatin1String("--fixed-metrics")) {
             o.fixedMetrics = true;
+        } else if (a == QLatin1String("--port") && parsed.verb != QLatin1String("run")) {
+            // A verb's own option (serve): it reads it from its operands.
+            auto v = value();
+            if (!v) return parsed;
+            o.tokens << a << *v;
         } else if (a == QLatin1String("--dump")) {
             o.dump = true;
+        } else if (a == QLatin1String("--dump-settings")) {
+            o.dumpSettings = true;
         } else if (a.startsWith(QLatin1String("--"))) {
             parsed.error = QStringLiteral("unknown option ") + a;
             return parsed;

@@ -22,6 +22,7 @@ struct RunOptions {
     bool fixedMetrics = false;
     QString script;
     bool dump = false;
+    bool dumpSettings = false;
     QStringList tokens;
 };
 

@@ -2,7 +2,17 @@
 
 #include "document_files.h"
 
+#include "compose/gorgon_commands.h"
+#include "compose/phthora_commands.h"
+#include "compose/quality_commands.h"
+#include "compose/special_commands.h"
 #include "core/core_commands.h"
+#include "lyrics/lyrics_commands.h"
+#include "extras/convert_commands.h"
+#include "extras/utility_commands.h"
+#include "extras/utility_state.h"
+#include "keyboard/keyboard_commands.h"
+#include "keyboard/keyboard_state.h"
 #include "settings/settings_api.h"
 
 #include <exception>
@@ -13,6 +23,14 @@ CommandRegistry buildRegistry()
 {
     CommandRegistry registry;
     registerCoreCommands(registry);
+    registerMartyriaAndSpecialCommands(registry);
+    registerQualityAndTimeCommands(registry);
+    registerIsonMeasurePhthoraCommands(registry);
+    registerGorgonCommands(registry);
+    registerKeyboardCommands(registry);
+    registerExtrasUtilityCommands(registry);
+    registerLyricsCommands(registry);
+    registerDocumentPassCommands(registry);
     return registry;
 }
 
@@ -32,6 +50,8 @@ int CliSession::open(const RunOptions& options)
         const QzHome home = openHome(options.home);
         home_ = home.root();
         loadSettings(home, session_->settings(), session_->values());
+        openKeyboardFiles(*session_, home_);
+        openUtilityHome(*session_, home_);
     } catch (const std::exception& e) {
         err_ << "qz-cli: " << QString::fromUtf8(e.what()) << "\n";
         return kExitFileError;
@@ -50,6 +70,9 @@ int CliSession::open(const RunOptions& options)
             return kExitFileError;
         }
     }
+    // Connected from the start, as the program is to the word processor, so that the first
+    // command is one undo step like every other.
+    host_.activeDocument();
     host_.refreshSymbolFonts();
     return kExitOk;
 }
