@@ -5,6 +5,7 @@
 
 #include "compose/context.h"
 #include "core/document_port.h"
+#include "core/guard.h"
 #include "core/messages.h"
 #include "core/session.h"
 
@@ -16,7 +17,7 @@ void eisagogiGorgo(Session& session, const QString& aristera_echar, const QStrin
                    const QString& deksia_echar, const QString& deksia_efont)
 {
     session.state<GorgonTrace>().lastRule.clear();
-    try {
+    runGuarded(session, [&] {
         GorgonPress p(session, aristera_echar, aristera_efont, deksia_echar, deksia_efont);
         p.B = find_pre_char(session);
         const int end = p.doc.selectionEnd();
@@ -27,9 +28,7 @@ void eisagogiGorgo(Session& session, const QString& aristera_echar, const QStrin
         p.L = p.doc.selectionText();
         if (!applySpecialGroup(p))
             applyOrdinaryRules(p);
-    } catch (const std::exception&) {
-        session.prompts().message(messages::kAttention, messages::kNoActiveDocument);
-    }
+    });
 }
 
 QStringList gorgonRuleNames() { return specialRuleNames() + ordinaryRuleNames(); }

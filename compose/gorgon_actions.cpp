@@ -35,7 +35,7 @@ int typeGorgonSign(GorgonPress& p, int at, const QString& ch, const QString& fon
 {
     const Settings& s = p.session.settings();
     collapseAt(p.doc, at);
-    eisagogi(p.session, ch, font, s.xgorgo, false, s.Bgorgo);
+    eisagogiOrStop(p.session, ch, font, s.xgorgo, false, s.Bgorgo);
     return p.doc.selectionEnd();
 }
 

@@ -36,7 +36,7 @@ void place(DocumentPort& doc, int from, int to, const ArktikesStep& step, bool k
 void EisagogiArktikes(Session& session, const QString& character, const QString& font, bool bold, bool shadow,
                       int colour)
 {
-    eisagogi(session, character, font, colour, shadow, bold);
+    eisagogiOrStop(session, character, font, colour, shadow, bold);
     if (!session.state<MartyriaPlacement>().kato)
         return;
     DocumentPort& doc = session.document();
@@ -67,7 +67,7 @@ void runArktikesGroup(Session& session, const ArktikesGroup& group)
                 EisagogiArktikes(session, ch, s.ison, s.Bmartyries, s.Smartyries, s.xmartyries);
                 break;
             case ArktikesStep::Sign: {
-                eisagogi(session, ch, s.*step.font, s.xmartyries, s.Smartyries, s.Bmartyries);
+                eisagogiOrStop(session, ch, s.*step.font, s.xmartyries, s.Smartyries, s.Bmartyries);
                 const int end = doc.selectionEnd();
                 place(doc, end - 1, end, step, kato, musicSize);
                 break;

@@ -1,5 +1,6 @@
 #include "phthora_common.h"
 
+#include "core/guard.h"
 #include "core/document_port.h"
 #include "core/insertion.h"
 #include "core/messages.h"
@@ -22,7 +23,7 @@ bool isForm(const DocChar& read, const QString& ch, const QString& font)
 
 int typeSign(Session& session, const QString& ch, const QString& font, const SignLook& look)
 {
-    eisagogi(session, ch, font, look.colour, look.shadow, look.bold);
+    eisagogiOrStop(session, ch, font, look.colour, look.shadow, look.bold);
     return session.document().selectionEnd() - 1;
 }
 
@@ -56,13 +57,6 @@ void collapseUnkerned(DocumentPort& document, int p)
     document.setSelectionFont(f);
 }
 
-void guarded(Session& session, const std::function<void()>& composition)
-{
-    try {
-        composition();
-    } catch (const std::exception&) {
-        session.prompts().message(messages::kAttention, messages::kNoActiveDocument);
-    }
-}
+void guarded(Session& session, const std::function<void()>& composition) { runGuarded(session, composition); }
 
 } // namespace qz::neume_forms

@@ -1,5 +1,6 @@
 #include "quality_support.h"
 
+#include "core/guard.h"
 #include "core/command_registry.h"
 #include "core/document_port.h"
 #include "core/insertion.h"
@@ -192,7 +193,7 @@ Composer::Placed joinAfterBase(Composer& c, const PreChar& base, int e, const Si
 void typeSign(Session& session, const Sign& sign)
 {
     const ColourAndBold look = colourOf(session.settings(), sign.colours);
-    eisagogi(session, text(sign.ch), session.roleFonts().of(sign.role), look.colour, false, look.bold);
+    eisagogiOrStop(session, text(sign.ch), session.roleFonts().of(sign.role), look.colour, false, look.bold);
 }
 
 Sign oldSignChoice(Session& session, char16_t ch, bool altCounts)
@@ -208,13 +209,8 @@ void addCommands(CommandRegistry& registry, const std::vector<NamedCommand>& com
             registry.add(command.name, command.run);
             continue;
         }
-        registry.add(command.name, [run = command.run](Session& session) {
-            try {
-                run(session);
-            } catch (const std::exception&) {
-                session.prompts().message(messages::kAttention, messages::kNoActiveDocument);
-            }
-        });
+        registry.add(command.name,
+                     [run = command.run](Session& session) { runGuarded(session, [&] { run(session); }); });
     }
 }
 

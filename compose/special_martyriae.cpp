@@ -39,7 +39,7 @@ const std::vector<RegisterMartyria>& registerMartyriae()
 void typeMartyria(Session& session, const QString& ch, const QString& font)
 {
     const Settings& s = session.settings();
-    eisagogi(session, ch, font, s.xmartyries, s.Smartyries, s.Bmartyries);
+    eisagogiOrStop(session, ch, font, s.xmartyries, s.Smartyries, s.Bmartyries);
 }
 
 } // namespace

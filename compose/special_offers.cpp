@@ -74,7 +74,7 @@ void apostropheWithGorgon(Session& session, char16_t gorgon, QString Settings::*
         }
         doc.setRange(end, end);
         typeNeume(session, u"'"_s, s.normal);
-        eisagogi(session, sym(gorgon), s.*gorgonFont, s.xgorgo, false, s.Bgorgo);
+        eisagogiOrStop(session, sym(gorgon), s.*gorgonFont, s.xgorgo, false, s.Bgorgo);
         if (kern) {
             Font flush;
             flush.spacing = 0.0f;

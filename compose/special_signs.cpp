@@ -37,7 +37,7 @@ void joinedYporroi(Session& session)
 void loweredTimeSign(Session& session, const QString& ch, QString Settings::*font)
 {
     const Settings& s = session.settings();
-    eisagogi(session, ch, s.*font, s.xgorgo, false, s.Bgorgo);
+    eisagogiOrStop(session, ch, s.*font, s.xgorgo, false, s.Bgorgo);
     Font f;
     f.position = nearest(musicSize(session) * -1.5);
     formatLastTyped(session.document(), f);
@@ -121,7 +121,7 @@ void measureSign(Session& session, char16_t afterP, char16_t plain)
 void referenceMark(Session& session, char16_t mark, double raise)
 {
     const Settings& s = session.settings();
-    eisagogi(session, QString(QChar(mark)), s.qz, s.xendikseis, false, s.bendikseis);
+    eisagogiOrStop(session, QString(QChar(mark)), s.qz, s.xendikseis, false, s.bendikseis);
     Font f;
     f.position = nearest(musicSize(session) * raise);
     formatLastTyped(session.document(), f);

@@ -1,5 +1,6 @@
 #include "special_support.h"
 
+#include "core/guard.h"
 #include "core/document_port.h"
 #include "core/font_roles.h"
 #include "core/insertion.h"
@@ -12,21 +13,14 @@
 
 namespace qz::special {
 
-void guarded(Session& session, const std::function<void()>& work)
-{
-    try {
-        work();
-    } catch (const std::exception&) {
-        session.prompts().message(messages::kAttention, messages::kNoActiveDocument);
-    }
-}
+void guarded(Session& session, const std::function<void()>& work) { runGuarded(session, work); }
 
 int musicSize(const Session& session) { return requireInt(session.settings().MMegethos); }
 
 void typeNeume(Session& session, const QString& ch, const QString& font)
 {
     const Settings& s = session.settings();
-    eisagogi(session, ch, font, s.xnormal, false, s.bkanonika);
+    eisagogiOrStop(session, ch, font, s.xnormal, false, s.bkanonika);
 }
 
 void formatLastTyped(DocumentPort& doc, const Font& font)

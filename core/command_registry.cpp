@@ -1,6 +1,7 @@
 #include "command_registry.h"
 
 #include "document_host.h"
+#include "guard.h"
 #include "messages.h"
 #include "prompts.h"
 #include "session.h"
@@ -50,6 +51,7 @@ bool CommandRegistry::run(Session& session, const QString& name) const
     }
     try {
         it->command(session);
+    } catch (const FailureShown&) {
     } catch (const std::exception& e) {
         session.prompts().message(messages::kApplicationTitle, QString::fromUtf8(e.what()), Severity::Error);
     }

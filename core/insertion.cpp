@@ -2,6 +2,7 @@
 
 #include "document_port.h"
 #include "font_roles.h"
+#include "guard.h"
 #include "messages.h"
 #include "nearest.h"
 #include "session.h"
@@ -131,6 +132,13 @@ bool eisagogi(Session& session, const QString& echar, const QString& efont, int 
     }
     session.setPhthoraGroupVisible(isFthoresFont(efont, session.roleFonts()) && !closesPhthoraGroup(echar));
     return typed;
+}
+
+void eisagogiOrStop(Session& session, const QString& echar, const QString& efont, int ecolor, bool Eskia,
+                    bool eBold)
+{
+    if (!eisagogi(session, echar, efont, ecolor, Eskia, eBold))
+        throw FailureShown();
 }
 
 bool EisagogiPalaia(Session& session, const QString& chN, const QString& fonN, const QString& chP,

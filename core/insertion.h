@@ -19,6 +19,11 @@ bool eisagogi(Session& session, const QString& echar, const QString& efont, int 
 bool EisagogiPalaia(Session& session, const QString& chN, const QString& fonN, const QString& chP,
                     const QString& fonP, int xroma, bool skia, bool bold);
 
+// eisagogi for a routine that goes on after the sign: a failure (already shown) throws
+// FailureShown, which the command's guard passes over in silence.
+void eisagogiOrStop(Session& session, const QString& echar, const QString& efont, int ecolor, bool Eskia,
+                    bool eBold);
+
 // A time sign of two forms: chosen from the character before, and turned into the other
 // form when pressed again right after itself.
 bool Eisagogixronos(Session& session, const QString& echarAr, const QString& efontAr, const QString& echarDe,

@@ -70,15 +70,12 @@ TEST_F(QualityTest, ABadSizeEndsAGuardedCommandWithTheNoDocumentMessage)
         << shown.join(u'|').toStdString();
 }
 
-TEST_F(QualityTest, ABadSizeInAnUnguardedCommandReachesTheGeneralReport)
+TEST_F(QualityTest, ABadSizeInAnUnguardedCommandStopsAfterTheInsertionsOwnMessage)
 {
     session.settings().MMegethos = "22pt";
     put("L:F029");
-    press("h8");  // the raise needs the size
-    const QStringList shown = prompts.messages();
-    ASSERT_FALSE(shown.isEmpty());
-    EXPECT_EQ(shown.last().toStdString(),
-              (messages::kApplicationTitle + QStringLiteral(": '22pt' is not a valid integer value")).toStdString());
+    press("h8");  // the insertion fails on the size and says so; the raise is not tried
+    EXPECT_EQ(prompts.messages(), QStringList{kNoDocument});
 }
 
 TEST_F(QualityTest, XR9ReportsAFailureOfTheCommandItRuns)

@@ -180,3 +180,25 @@ TEST_F(Insertion, OneUndoTakesBackTheWholeLastCommand)
 
 } // namespace
 } // namespace qz::test
+
+namespace qz::test {
+namespace {
+
+// A composition that goes on after its sign stops once the insertion has shown a failure:
+// the user sees the message once, and nothing after it is tried.
+TEST_F(Insertion, AFailureShownByTheInsertionIsShownOnce)
+{
+    bool after = false;
+    registry.add("composeClick", [&](Session& s) {
+        eisagogiOrStop(s, "s", s.settings().normal, 0, false, false);
+        after = true;
+        throw PortError("a second failure");
+    });
+    session.settings().MMegethos = "x";
+    run("composeClick");
+    EXPECT_FALSE(after);
+    EXPECT_EQ(prompts.messages(), QStringList{"Προσοχή!: " + messages::kNoActiveDocument});
+}
+
+} // namespace
+} // namespace qz::test
