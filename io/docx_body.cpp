@@ -1,7 +1,6 @@
 #include "docx_body.h"
 
 #include "docx_error.h"
-#include "ooxml_values.h"
 
 #include <QDir>
 
@@ -32,14 +31,6 @@ constexpr char16_t kNonBreakingHyphen = 0x1E;
 constexpr char16_t kOptionalHyphen = 0x1F;
 constexpr int kMaxOpenFields = 64;
 
-// What a character looks like in one w:r: characters below U+0080 take the
-// ASCII font slot, all others the hAnsi slot; a symbol-encoded font turns its
-// U+F0xx characters back into their plain code.
-struct RunFormats {
-    CharFormat ascii, other;
-    bool asciiSymbol = false, otherSymbol = false;
-};
-
 class ContentWalker {
 public:
     ContentWalker(BodyContext& context, std::vector<TextBox>* textBoxes)
@@ -60,9 +51,11 @@ private:
     void findTextBoxes(pugi::xml_node node, int depth);
     void textBox(pugi::xml_node content, int depth);
     pugi::xml_node chosenBranch(pugi::xml_node alternateContent) const;
-    RunFormats formatsOf(pugi::xml_node rPr);
+    RunFormats formatsOf(pugi::xml_node rPr, int depth);
+    RunFormats resolveFormats(pugi::xml_node rPr);
+    void markupKey(pugi::xml_node node, std::string& key, int depth) const;
 
-    void emit(std::u16string_view text, const RunFormats& formats);
+    void emitText(std::u16string_view text, const RunFormats& formats);
     void emitControl(char16_t c, const RunFormats& formats) { append(std::u16string_view(&c, 1), formats.ascii); }
     void append(std::u16string_view text, const CharFormat& format);
 
@@ -137,7 +130,7 @@ void ContentWalker::paragraph(pugi::xml_node p, int depth)
     para.overlay(parseParaProps(pPr, n_));
     para.applyTo(current_.format);
     current_.format.style = c_.styles.paragraphStyleName(paragraphStyle_);
-    current_.markFormat = formatsOf(n_.child(pPr, Ns::W, "rPr")).ascii;
+    current_.markFormat = formatsOf(n_.child(pPr, Ns::W, "rPr"), depth + 1).ascii;
 
     inlines(p, depth + 1);
     paragraphs.push_back(std::move(current_));
@@ -163,7 +156,45 @@ void ContentWalker::inlines(pugi::xml_node node, int depth)
     }
 }
 
-RunFormats ContentWalker::formatsOf(pugi::xml_node rPr)
+// Appends the markup of node's subtree (names and attributes) to key.
+void ContentWalker::markupKey(pugi::xml_node node, std::string& key, int depth) const
+{
+    enter(depth);
+    for (auto e = node.first_child(); e; e = e.next_sibling()) {
+        if (e.type() != pugi::node_element)
+            continue;
+        key += '<';
+        key += e.name();
+        for (auto a = e.first_attribute(); a; a = a.next_attribute()) {
+            key += ' ';
+            key += a.name();
+            key += '=';
+            key += a.value();
+            key += '\0';
+        }
+        markupKey(e, key, depth + 1);
+        key += '>';
+    }
+}
+
+// A document repeats a few formats over and over: the formats of a run are
+// kept by paragraph style and the markup of its properties.
+RunFormats ContentWalker::formatsOf(pugi::xml_node rPr, int depth)
+{
+    std::string& key = c_.keyBuffer;
+    key.assign(paragraphStyle_);
+    key += '\0';
+    markupKey(rPr, key, depth);
+    if (auto it = c_.formatCache.find(key); it != c_.formatCache.end())
+        return it->second;
+    RunFormats formats = resolveFormats(rPr);
+    if (c_.formatCache.size() > 20000)  // a file of endless distinct formats gains nothing from the cache
+        c_.formatCache.clear();
+    c_.formatCache.emplace(key, formats);
+    return formats;
+}
+
+RunFormats ContentWalker::resolveFormats(pugi::xml_node rPr)
 {
     const std::string runStyle = n_.attr(n_.child(rPr, Ns::W, "rStyle"), Ns::W, "val");
     RunProps props = c_.styles.runBase(paragraphStyle_, runStyle);
@@ -181,7 +212,7 @@ RunFormats ContentWalker::formatsOf(pugi::xml_node rPr)
 void ContentWalker::run(pugi::xml_node r, int depth)
 {
     enter(depth);
-    const RunFormats formats = formatsOf(n_.child(r, Ns::W, "rPr"));
+    const RunFormats formats = formatsOf(n_.child(r, Ns::W, "rPr"), depth + 1);
     for (auto child = r.first_child(); child; child = child.next_sibling())
         if (child.type() == pugi::node_element)
             runContent(child, formats, depth + 1);
@@ -230,7 +261,7 @@ void ContentWalker::runContent(pugi::xml_node e, const RunFormats& f, int depth)
         return;
     if (n_.is(e, Ns::W, "t")) {
         const QString text = QString::fromUtf8(e.text().get());
-        emit(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()), std::size_t(text.size())), f);
+        emitText(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()), std::size_t(text.size())), f);
     } else if (n_.is(e, Ns::W, "tab") || n_.is(e, Ns::W, "ptab")) {
         emitControl(kTab, f);
     } else if (n_.is(e, Ns::W, "br")) {
@@ -269,7 +300,7 @@ void ContentWalker::runContent(pugi::xml_node e, const RunFormats& f, int depth)
     }
 }
 
-void ContentWalker::emit(std::u16string_view text, const RunFormats& f)
+void ContentWalker::emitText(std::u16string_view text, const RunFormats& f)
 {
     std::u16string segment;
     bool segmentAscii = true;

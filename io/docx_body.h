@@ -9,9 +9,18 @@
 #include <QString>
 
 #include <functional>
+#include <string>
 #include <unordered_map>
 
 namespace qz::docx {
+
+// What a character looks like in one w:r: characters below U+0080 take the
+// ASCII font slot, all others the hAnsi slot; a symbol-encoded font turns its
+// U+F0xx characters back into their plain code.
+struct RunFormats {
+    CharFormat ascii, other;
+    bool asciiSymbol = false, otherSymbol = false;
+};
 
 struct BodyContext {
     BodyContext(const Names& n, StyleSheet& s, const ThemeFonts& t, std::function<bool(const QString&)> symbol,
@@ -28,6 +37,9 @@ struct BodyContext {
     QString displayName;
 
     bool symbolFont(const QString& name);
+
+    std::unordered_map<std::string, RunFormats> formatCache;
+    std::string keyBuffer;
 
 private:
     std::unordered_map<QString, bool> symbolCache_;

@@ -24,7 +24,7 @@ QString zipReason(int code)
 {
     switch (code) {
     case ZIP_ER_NOZIP:
-        return QStringLiteral("it is not a .docx file (no zip package)");
+        return QStringLiteral("it is not a .docx file, or the file is cut short (no complete zip package)");
     case ZIP_ER_INCONS:
         return QStringLiteral("the zip package is damaged");
     case ZIP_ER_OPEN:
@@ -133,11 +133,12 @@ std::optional<std::string> PackageReader::read(const std::string& partName)
         }
     } closer{file};
 
-    // The size in the header only guides the first allocation: the data is
-    // counted as it inflates, so a header that lies gains nothing.
+    // The size in the header only guides the first allocation (which the
+    // budget bounds): the data is counted as it inflates, so a header that
+    // lies gains nothing.
     std::string out;
     if (stat.valid & ZIP_STAT_SIZE)
-        out.reserve(std::size_t(std::min<std::uint64_t>(stat.size, std::uint64_t(64) << 20)));
+        out.reserve(std::size_t(std::min<std::uint64_t>(stat.size, budget_)));
     std::vector<char> buffer(1 << 16);
     for (;;) {
         const zip_int64_t n = zip_fread(file, buffer.data(), buffer.size());

@@ -144,6 +144,8 @@ ThemeFonts ThemeFonts::parse(pugi::xml_node themeRoot, const Names& n)
 
 QString ThemeFonts::resolve(std::string_view themeFont) const
 {
+    if (themeFont.size() < 5 || (themeFont.substr(0, 5) != "major" && themeFont.substr(0, 5) != "minor"))
+        return {};
     const bool major = themeFont.substr(0, 5) == "major";
     const auto script = themeFont.substr(5);
     if (script == "EastAsia")

@@ -6,6 +6,7 @@
 #include "core/document_content.h"
 #include "docx_error.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <functional>

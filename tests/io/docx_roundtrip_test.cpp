@@ -2,6 +2,7 @@
 // attribute, paragraph format, special character and text box.
 #include "docx_test_support.h"
 
+#include "core/memory_document.h"
 #include "io/docx_package.h"
 #include "io/docx_reader.h"
 #include "io/docx_writer.h"
@@ -289,6 +290,38 @@ TEST(DocxWriter, SavingReplacesAnExistingFile)
     writeDocx(second, path, isSymbolFont);
     EXPECT_EQ(readDocx(path, isSymbolFont), second);
     EXPECT_THAT(QDir(dir.path()).entryList(QDir::Files), ::testing::ElementsAre(QStringLiteral("song.docx")));
+}
+
+// The memory document saved and opened again holds the same characters and
+// formats, with its own list of symbol-encoded fonts.
+TEST(DocxRoundTrip, MemoryDocumentSavedAndOpenedIsUnchanged)
+{
+    CharFormat separator;
+    separator.name = test::kSmallSignFont;
+    separator.size = 1;
+    CharFormat letter = test::text();
+    letter.size = 70;
+    initialLetterEffect(letter);
+    ParagraphFormat exact;
+    exact.lineSpacingRule = LineSpacingRule::Exactly;
+    exact.lineSpacing = 30;
+    const DocumentContent content = test::documentOf(
+        {test::paragraph({{QStringLiteral("Α"), letter}, {QStringLiteral("γιος"), test::text()}}, exact),
+         test::paragraph({{QStringLiteral("a"), test::music()}, {QStringLiteral(" "), separator},
+                          {QStringLiteral("Κύ"), test::text()}, {QStringLiteral("sd"), test::music()}},
+                         exact, test::music())},
+        {TextBox{QStringLiteral("Β\r"), 1}});
+    const auto document = MemoryDocument::fromContent(content);
+    const auto symbol = [&](const QString& name) { return document->isSymbolFont(name); };
+    ASSERT_TRUE(symbol(test::kMusicFont));
+    ASSERT_FALSE(symbol(test::kSmallSignFont));
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("chant.docx"));
+    writeDocx(document->toContent(), path, symbol);
+    const auto opened = MemoryDocument::fromContent(readDocx(path, symbol));
+    EXPECT_EQ(opened->toContent(), document->toContent());
+    EXPECT_EQ(opened->charactersCount(), document->charactersCount());
 }
 
 } // namespace

@@ -80,7 +80,8 @@ inline constexpr const char* kWordNamespaces =
     " xmlns:w14=\"http://schemas.microsoft.com/office/word/2010/wordml\"";
 
 // A minimal package around a body (and optionally styles), as another program might write it.
-inline QByteArray wordPackage(const std::string& bodyXml, const std::string& stylesXml = {})
+inline QByteArray wordPackage(const std::string& bodyXml, const std::string& stylesXml = {},
+                              std::vector<std::pair<std::string, std::string>> extraParts = {})
 {
     std::vector<std::pair<std::string, std::string>> parts{
         {"[Content_Types].xml",
@@ -92,6 +93,7 @@ inline QByteArray wordPackage(const std::string& bodyXml, const std::string& sty
     if (!stylesXml.empty())
         parts.emplace_back("word/styles.xml", std::string("<?xml version=\"1.0\"?><w:styles") + kWordNamespaces + ">"
                                                   + stylesXml + "</w:styles>");
+    parts.insert(parts.end(), extraParts.begin(), extraParts.end());
     return package(parts);
 }
 
