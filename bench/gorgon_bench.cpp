@@ -3,14 +3,8 @@
 // run of lyrics in between, which the search for the base walks over
 // character by character). Each press is taken back before the next one, so
 // every iteration is the same press.
-#include "compose/gorgon_commands.h"
-#include "core/command_registry.h"
-#include "core/core_commands.h"
-#include "core/key_state.h"
-#include "core/memory_host.h"
-#include "core/recording_prompts.h"
-#include "core/session.h"
-#include "core/text_measure.h"
+
+#include "bench_support.h"
 
 #include <benchmark/benchmark.h>
 
@@ -21,37 +15,18 @@ namespace {
 
 using namespace qz;
 
-// Neumes, lyric syllables and separators, paragraphs every 400 characters, then a last
-// paragraph: the base neume A followed by 'distance' - 1 lyric letters.
+// The chant, then a last paragraph: the base neume A followed by 'distance' - 1 lyric letters.
 DocumentContent chantWithBase(int size, int distance)
 {
-    DocumentContent content;
     CharFormat neume;
     neume.name = QStringLiteral("BZ Byzantina");
     neume.size = 22;
     CharFormat lyric;
     lyric.name = QStringLiteral("Palatino Linotype");
-    CharFormat separator;
-    separator.name = QStringLiteral("QZ2015");
-    separator.size = 1;
-    int made = 0;
-    while (made + distance < size) {
-        Paragraph p;
-        for (int i = 0; i < 400 && made + distance < size; i += 8, made += 8) {
-            p.runs.push_back({QStringLiteral("sd"), neume});
-            p.runs.push_back({QStringLiteral(" "), separator});
-            p.runs.push_back({QStringLiteral("λό"), lyric});
-            p.runs.push_back({QStringLiteral(" "), separator});
-            p.runs.push_back({QStringLiteral("jk"), neume});
-        }
-        content.paragraphs.push_back(std::move(p));
-    }
-    Paragraph last;
-    last.runs.push_back({QStringLiteral("A"), neume});
+    std::vector<TextRun> tail{{QStringLiteral("A"), neume}};
     if (distance > 1)
-        last.runs.push_back({QString(distance - 1, QChar(u'α')), lyric});
-    content.paragraphs.push_back(std::move(last));
-    return content;
+        tail.push_back({QString(distance - 1, QChar(u'α')), lyric});
+    return bench::chantLike(size, std::move(tail));
 }
 
 const DocumentContent& cached(int size, int distance)
@@ -67,15 +42,10 @@ void BM_GorgonPress(benchmark::State& state)
 {
     const int size = static_cast<int>(state.range(0));
     const int distance = static_cast<int>(state.range(1));
-    MemoryHost host(MemoryDocument::fromContent(cached(size, distance)));
-    RecordingPrompts prompts;
-    FixedTextMeasure measure;
-    ManualKeyState keys;
-    CommandRegistry registry;
-    registerCoreCommands(registry);
-    registerGorgonCommands(registry);
-    Session session(host, prompts, measure, keys, registry);
-    DocumentPort& doc = host.activeDocument();
+    bench::BenchSession bench(cached(size, distance));
+    Session& session = bench.session;
+    RecordingPrompts& prompts = bench.prompts;
+    DocumentPort& doc = bench.doc();
     const int at = doc.charactersCount() - 1;
     doc.setRange(at, at);
     for (auto _ : state) {
