@@ -35,6 +35,14 @@ QStringList CommandRegistry::names() const
 
 bool CommandRegistry::run(Session& session, const QString& name) const
 {
+    return run(session, name, [&session](const std::exception& e) {
+        session.prompts().message(messages::kApplicationTitle, QString::fromUtf8(e.what()), Severity::Error);
+    });
+}
+
+bool CommandRegistry::run(Session& session, const QString& name,
+                          const std::function<void(const std::exception&)>& onFailure) const
+{
     const auto it = entries_.constFind(name.toLower());
     if (it == entries_.constEnd())
         return false;
@@ -53,7 +61,7 @@ bool CommandRegistry::run(Session& session, const QString& name) const
         it->command(session);
     } catch (const FailureShown&) {
     } catch (const std::exception& e) {
-        session.prompts().message(messages::kApplicationTitle, QString::fromUtf8(e.what()), Severity::Error);
+        onFailure(e);
     }
     if (grouped) {
         try {

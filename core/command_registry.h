@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <exception>
 #include <functional>
 
 namespace qz {
@@ -29,6 +30,10 @@ public:
     // command does not catch is shown with its own text (the general error report) and
     // the program goes on. Returns false when no command has that name.
     bool run(Session& session, const QString& name) const;
+    // The same, with a failure the command does not catch handed to onFailure instead of the
+    // general error report (the keyboard field shows a message of its own).
+    bool run(Session& session, const QString& name,
+             const std::function<void(const std::exception&)>& onFailure) const;
 
 private:
     struct Entry {

@@ -3,6 +3,7 @@
 #include "keyboard/keyboard_state.h"
 #include "keyboard/polytonic_keyboard.h"
 
+#include "core/command_registry.h"
 #include "core/document_port.h"
 #include "core/messages.h"
 #include "core/session.h"
@@ -17,19 +18,26 @@ using namespace Qt::StringLiterals;
 
 const QString kNoMatch = u"Δεν υπάρχει αντιστοιχία"_s;
 
+// A failure a command lets through is this field's own message, not the general report.
+void runNamed(Session& session, const QString& name)
+{
+    session.commands().run(session, name,
+                           [&](const std::exception&) { session.prompts().message(messages::kAttention, kNoMatch); });
+}
+
 void runTableKey(Session& session, QChar c)
 {
     KeyboardState& state = keyboardState(session);
     if (c >= u'1' && c <= u'5')
         state.setLayer(c.unicode() - u'0');
     else if (c == u'\r')
-        session.run(u"SpeedButton14Click"_s);
+        runNamed(session, u"SpeedButton14Click"_s);
     else if (c == u' ')
-        session.run(u"SpeedButton15Click"_s);
+        runNamed(session, u"SpeedButton15Click"_s);
     // Every key, the ones above included, then runs what the table names for it.
     const QString name = state.table.command(c.unicode(), state.layer());
     if (!name.isEmpty())
-        session.run(name + u"click"_s);
+        runNamed(session, name + u"click"_s);
 }
 
 } // namespace

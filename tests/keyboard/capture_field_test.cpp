@@ -108,3 +108,20 @@ TEST_F(CaptureField, AFailureOnTheWayShowsNoMatch)
 
 } // namespace
 } // namespace qz::test
+
+namespace qz::test {
+namespace {
+
+// A command the keyboard table names that lets a failure through shows the field's own
+// message, not the general error report.
+TEST_F(KeyboardTest, AFailureInTheNamedCommandShowsNoMatch)
+{
+    registry.add("failingClick", [](Session&) { throw PortError("gone"); });
+    keyboardState(session).table.setCommand(u'x', 1, "failing");
+    keyboardState(session).setLayer(1);
+    captureKeyPress(session, QChar(u'x'), captureView(session, false));
+    EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("Προσοχή!: Δεν υπάρχει αντιστοιχία")});
+}
+
+} // namespace
+} // namespace qz::test
