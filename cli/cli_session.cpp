@@ -8,7 +8,9 @@
 #include "compose/special_commands.h"
 #include "core/core_commands.h"
 #include "lyrics/lyrics_commands.h"
+#include "lyrics/tidy_pass_commands.h"
 #include "extras/convert_commands.h"
+#include "extras/initial_commands.h"
 #include "extras/utility_commands.h"
 #include "extras/utility_state.h"
 #include "keyboard/keyboard_commands.h"
@@ -31,6 +33,8 @@ CommandRegistry buildRegistry()
     registerExtrasUtilityCommands(registry);
     registerLyricsCommands(registry);
     registerDocumentPassCommands(registry);
+    registerInitialLetterCommands(registry);
+    registerLyricsTidyCommands(registry);
     return registry;
 }
 

@@ -1,5 +1,6 @@
 #include "extensions.h"
 
+#include "initial_tokens.h"
 #include "keyboard_tokens.h"
 #include "lyrics_tokens.h"
 #include "pass_tokens.h"
@@ -11,7 +12,7 @@ const std::vector<TokenExtension>& tokenExtensions()
 {
     static const std::vector<TokenExtension> all = [] {
         std::vector<TokenExtension> out;
-        for (auto&& group : {keyboardTokenExtensions(), lyricsTokenExtensions(), passTokenExtensions()})
+        for (auto&& group : {keyboardTokenExtensions(), lyricsTokenExtensions(), passTokenExtensions(), initialTokenExtensions()})
             out.insert(out.end(), group.begin(), group.end());
         return out;
     }();

@@ -190,6 +190,8 @@ QString conversionCloseQuestion()
 
 void closeConversionWindow(Session& session)
 {
+    // Closing the window ends its passes (the initial letters and the lyrics tidy-up).
+    session.run(QStringLiteral("StopPassesClick"));
     if (!conversionTargetsDiffer(session))
         return;
     if (session.prompts().question(QStringLiteral("Νευμοθέτης - QZ"), conversionCloseQuestion(), Buttons::YesNo) !=
