@@ -18,19 +18,6 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-// Everything a token does to the document is one undo step, as a command is; a failure
-// the command would not catch is shown as the general error report shows it.
-template <typename Work>
-void asOneCommand(TokenContext& context, Work&& work)
-{
-    UndoGroup group(context.session.host().currentDocument());
-    try {
-        work();
-    } catch (const std::exception& e) {
-        context.session.prompts().message(messages::kApplicationTitle, QString::fromUtf8(e.what()),
-                                          Severity::Error);
-    }
-}
 
 std::function<QString(const QString&)> nothingAfter(const QString& head)
 {

@@ -18,19 +18,12 @@ std::optional<int> positive(const QString& text)
     return ok && n >= 1 ? std::optional<int>(n) : std::nullopt;
 }
 
-// Everything a token does to the document is one undo step, as a command is.
-template <typename Work>
-void asOneStep(TokenContext& context, Work&& work)
-{
-    UndoGroup group(context.session.host().currentDocument());
-    work();
-}
 
 TokenExtension lyricToken()
 {
     return {u"lyric"_s, [](const QString&) { return QString(); },
             [](TokenContext& context, const QString& text) {
-                asOneStep(context, [&] {
+                asOneCommand(context, [&] {
                     lyrics::lyricsWindow(context.session).Edit1.setText(text);
                     lyrics::enterSyllable(context.session);
                 });
@@ -49,7 +42,7 @@ TokenExtension findToken()
             [](TokenContext& context, const QString& rest) {
                 const QStringList parts = rest.split(u':');
                 const auto direction = parts[0] == u"R"_s ? lyrics::Direction::Forward : lyrics::Direction::Backward;
-                asOneStep(context, [&] { lyrics::navigate(context.session, direction, *positive(parts[1])); });
+                asOneCommand(context, [&] { lyrics::navigate(context.session, direction, *positive(parts[1])); });
             }};
 }
 
@@ -66,7 +59,7 @@ TokenExtension tenToken()
                 return positive(rest) ? QString() : u"lyrics-ten wants a count of at least 1: lyrics-ten:"_s + rest;
             },
             [](TokenContext& context, const QString& rest) {
-                asOneStep(context, [&] {
+                asOneCommand(context, [&] {
                     lyrics::lyricsWindow(context.session).Edit5.setText(rest);
                     lyrics::richTen(context.session);
                 });
@@ -78,7 +71,7 @@ TokenExtension allToken()
     return {u"lyrics-all"_s,
             [](const QString& rest) { return rest.isEmpty() ? QString() : u"lyrics-all takes nothing: lyrics-all:"_s + rest; },
             [](TokenContext& context, const QString&) {
-                asOneStep(context, [&] { lyrics::richAll(context.session); });
+                asOneCommand(context, [&] { lyrics::richAll(context.session); });
             }};
 }
 

@@ -14,13 +14,6 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-// Everything a token does to the document is one undo step, as a command is.
-template <typename Work>
-void asOneStep(TokenContext& context, Work&& work)
-{
-    UndoGroup group(context.session.host().currentDocument());
-    work();
-}
 
 QString keepOrNothing(const QString& head, const QString& rest)
 {
@@ -66,7 +59,7 @@ TokenExtension plainToken(const QString& head, void (*work)(Session&))
             [head](const QString& rest) {
                 return rest.isEmpty() ? QString() : head + u" takes nothing: "_s + head + u':' + rest;
             },
-            [work](TokenContext& context, const QString&) { asOneStep(context, [&] { work(context.session); }); }};
+            [work](TokenContext& context, const QString&) { asOneCommand(context, [&] { work(context.session); }); }};
 }
 
 } // namespace

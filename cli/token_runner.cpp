@@ -137,4 +137,10 @@ void runToken(TokenContext& context, const Token& t)
     }
 }
 
+void asOneCommand(TokenContext& context, const std::function<void()>& work)
+{
+    UndoGroup group(context.session.host().currentDocument());
+    work();
+}
+
 } // namespace qz::cli

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <variant>
 
@@ -35,5 +36,9 @@ struct TokenContext {
 };
 
 void runToken(TokenContext& context, const Token& token);
+
+// Everything a token does to the document is one undo step, as a command is. A failure
+// goes on to the caller, which shows it as the general error report does.
+void asOneCommand(TokenContext& context, const std::function<void()>& work);
 
 } // namespace qz::cli

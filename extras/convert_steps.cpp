@@ -4,8 +4,6 @@
 
 namespace qz {
 
-namespace {
-
 // Forward over the whole document, continuing at its start, formatting on,
 // case and wildcards on, whole words off: the options every pass uses.
 FindSpec passFind(const QString& pattern, const QString& font)
@@ -21,6 +19,9 @@ FindSpec passFind(const QString& pattern, const QString& font)
     spec.matchWildcards = true;
     return spec;
 }
+
+namespace {
+
 
 } // namespace
 

@@ -22,6 +22,10 @@ QString symbolChar(int code);
 // or every other character with except ("[!...]").
 QString symbolClass(std::string_view hexCodes, bool except = false);
 
+// The find every pass uses: the pattern in the font, forward over the whole document
+// continuing at its start, formatting, case and wildcards on, whole words off.
+FindSpec passFind(const QString& pattern, const QString& font);
+
 // A flag of a font step: set on, set off, or leave as the text has it.
 enum class Keep { Off = 0, On = 1, Leave = -1 };
 inline Keep keepOr(bool value) { return value ? Keep::On : Keep::Off; }

@@ -1,5 +1,7 @@
 #include "extras/recovery.h"
 
+#include "extras/convert_steps.h"
+
 #include "extras/recovery_sections.h"
 
 #include "core/document_port.h"
@@ -54,15 +56,8 @@ private:
     // the end of the document; a success selects the character found.
     bool findFontRun(const QString& pattern, const QString& font)
     {
-        FindSpec spec;
-        spec.text = pattern;
-        spec.font.name = font;
-        spec.forward = true;
+        FindSpec spec = passFind(pattern, font);
         spec.wrap = FindWrap::Stop;
-        spec.format = true;
-        spec.matchCase = true;
-        spec.matchWholeWord = false;
-        spec.matchWildcards = true;
         return document_.execute(spec, Replace::None);
     }
 

@@ -1,5 +1,6 @@
 // The qz-cli tokens of the export, the initial letter and the conversion
 // window's initial-letter and lyrics passes.
+#include "cli/cli_app.h"
 #include "support/session_fixture.h"
 
 #include "cli/cli_session.h"
@@ -96,9 +97,17 @@ TEST_F(InitialTokens, ExportWritesTheMusicOfADocxOpenedAsQzCliOpensIt)
 
 TEST_F(InitialTokens, ExportToAFolderThatIsNotThereReportsTheFailure)
 {
-    runToken(u"export"_s, dir.filePath(u"missing/x"_s));
-    ASSERT_EQ(prompts.messages().size(), 1);
-    EXPECT_TRUE(prompts.messages()[0].startsWith(messages::kApplicationTitle + u": Cannot create file"_s));
+    // qz-cli shows a failure no command caught as the general error report does, and goes on.
+    QString out, err;
+    QTextStream outStream(&out), errStream(&err);
+    const int code = cli::runCli({u"run"_s, u"--home"_s, dir.path(), u"a1"_s,
+                                  u"export:"_s + dir.filePath(u"missing/x"_s), u"--dump"_s},
+                                 outStream, errStream);
+    errStream.flush();
+    outStream.flush();
+    EXPECT_EQ(code, 0);
+    EXPECT_TRUE(err.startsWith(messages::kApplicationTitle + u": Cannot create file"_s)) << err.toStdString();
+    EXPECT_FALSE(out.isEmpty());
 }
 
 TEST_F(InitialTokens, ArxigrammaInsertsTheLetterWithTheEffectChoice)
