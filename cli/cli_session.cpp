@@ -1,6 +1,7 @@
 #include "cli_session.h"
 
 #include "document_files.h"
+#include "screen_text_measure.h"
 
 #include "compose/gorgon_commands.h"
 #include "compose/phthora_commands.h"
@@ -40,6 +41,7 @@ CommandRegistry buildRegistry()
 
 CliSession::CliSession(QTextStream& err) : err_(err), registry_(buildRegistry())
 {
+    measure_.use = &fixedMeasure_;
     prompts_.onShown = [this](const RecordingPrompts::Shown& s) {
         err_ << s.caption << ": " << s.text << "\n";
         err_.flush();
@@ -50,6 +52,10 @@ CliSession::CliSession(QTextStream& err) : err_(err), registry_(buildRegistry())
 int CliSession::open(const RunOptions& options)
 {
     prompts_.answer = options.answer;
+    if (!options.fixedMetrics && screenFontsAvailable()) {
+        screenMeasure_ = std::make_unique<ScreenTextMeasure>();
+        measure_.use = screenMeasure_.get();
+    }
     try {
         const QzHome home = openHome(options.home);
         home_ = home.root();

@@ -46,7 +46,18 @@ private:
     QTextStream& err_;
     MemoryHost host_;
     RecordingPrompts prompts_;
-    FixedTextMeasure measure_;
+    FixedTextMeasure fixedMeasure_;
+    std::unique_ptr<TextMeasure> screenMeasure_;  // when fonts can be measured and --fixed-metrics is off
+    // The measure the session uses: one of the two above.
+    class SwitchableMeasure : public TextMeasure {
+    public:
+        const TextMeasure* use = nullptr;
+        int textWidth(const QString& t, const QString& f, double s, bool b, bool i) const override
+        {
+            return use->textWidth(t, f, s, b, i);
+        }
+        int dpi() const override { return use->dpi(); }
+    } measure_;
     ManualKeyState keys_;
     CommandRegistry registry_;
     std::unique_ptr<Session> session_;

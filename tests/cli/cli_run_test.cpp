@@ -8,6 +8,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QTemporaryDir>
 
 namespace {
@@ -176,6 +177,34 @@ TEST(CliSettings, SetChangesTheRunAndSetsRoundTripThroughTheHome)
     r = run({"set-delete", "mine", "--home", home.path()});
     EXPECT_EQ(r.code, 0);
     EXPECT_FALSE(QFile::exists(home.filePath("set/mine.set")));
+}
+
+} // namespace
+
+namespace {
+
+// qz-cli as a program: with fonts to measure (its own GUI application object, offscreen when
+// there is no display) lyrics are spaced by the real font widths unless --fixed-metrics asks
+// for the reproducible measure.
+TEST(CliProgram, FixedMetricsGiveTheReproducibleLayout)
+{
+    QTemporaryDir home;
+    auto spacings = [&](const QStringList& extra) {
+        QProcess p;
+        p.start(QStringLiteral(QZ_CLI_PATH), QStringList{"run", "--home", home.path(), "--dump"} + extra +
+                                                   QStringList{"a1", "c4", "caret:0", "find:R:1", "lyric:Κύ"});
+        p.waitForFinished(30000);
+        QList<double> out;
+        for (const auto& c : QJsonDocument::fromJson(p.readAllStandardOutput()).object().value("chars").toArray())
+            out << c.toObject().value("spacing").toDouble();
+        return out;
+    };
+    const QList<double> fixed = spacings({"--fixed-metrics"});
+    ASSERT_FALSE(fixed.isEmpty());
+    EXPECT_EQ(fixed, spacings({"--fixed-metrics"}));
+    // The fixed measure: every character is round(0.6 x 22 x 96/72) = 18 pixels, and the neume
+    // moves back by half of one, 9 pixels at 0.75 points a pixel.
+    EXPECT_DOUBLE_EQ(fixed.at(1), -6.75);
 }
 
 } // namespace
