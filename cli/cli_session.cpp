@@ -6,7 +6,7 @@
 #include "compose/gorgon_commands.h"
 #include "compose/phthora_commands.h"
 #include "compose/quality_commands.h"
-#include "compose/special_commands.h"
+#include "compose/palette_logic_commands.h"
 #include "core/core_commands.h"
 #include "lyrics/lyrics_commands.h"
 #include "lyrics/tidy_pass_commands.h"

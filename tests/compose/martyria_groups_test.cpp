@@ -1,6 +1,6 @@
 // The initial-martyria panel: every ready-made group against its written row,
 // above and below the line at two music sizes, and the single letters.
-#include "special_test_support.h"
+#include "palette_logic_test_support.h"
 
 #include <QStringList>
 

@@ -1,5 +1,5 @@
 // The kentimata and yporroi offers and the apostrophe with a gorgon.
-#include "special_test_support.h"
+#include "palette_logic_test_support.h"
 
 namespace qz::test::spc {
 namespace {

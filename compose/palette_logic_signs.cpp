@@ -2,7 +2,7 @@
 // signs, the breath mark, the "~" kerned against what it follows, the measure
 // signs after a diastole, the reference marks, the new paragraph and the
 // old-sign pair of pa2.
-#include "special_support.h"
+#include "palette_logic_support.h"
 
 #include "core/paragraph_format.h"
 #include "core/command_registry.h"

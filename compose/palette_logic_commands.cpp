@@ -1,7 +1,7 @@
-#include "special_commands.h"
+#include "palette_logic_commands.h"
 
 #include "martyria.h"
-#include "special_support.h"
+#include "palette_logic_support.h"
 
 #include "core/command_registry.h"
 

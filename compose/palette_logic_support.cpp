@@ -1,4 +1,4 @@
-#include "special_support.h"
+#include "palette_logic_support.h"
 
 #include "core/guard.h"
 #include "core/document_port.h"

@@ -5,7 +5,7 @@
 #include "support/session_fixture.h"
 
 #include "compose/martyria.h"
-#include "compose/special_commands.h"
+#include "compose/palette_logic_commands.h"
 
 #include <QObject>
 

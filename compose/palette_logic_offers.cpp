@@ -1,6 +1,6 @@
 // The kentimata and yporroi offers and the apostrophe with a gorgon: neumes
 // that look at the music before them first.
-#include "special_support.h"
+#include "palette_logic_support.h"
 
 #include "core/command_registry.h"
 #include "core/document_port.h"

@@ -1,5 +1,5 @@
 // The buttons that open a menu of further commands.
-#include "special_test_support.h"
+#include "palette_logic_test_support.h"
 
 namespace qz::test::spc {
 namespace {

@@ -1,7 +1,7 @@
 // The martyriae of the Μαρτυρίες group that follow the "Κάτω" check box: while
 // it is on they type the lower-register letters of the phthora font; the o
 // buttons then clear it, the m buttons leave it on for the next letter.
-#include "special_support.h"
+#include "palette_logic_support.h"
 
 #include "compose/martyria.h"
 

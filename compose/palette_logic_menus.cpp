@@ -1,7 +1,7 @@
 // Buttons that open a popup menu of further commands. A menu opens at its
 // button on the visible palette, or at the mouse pointer (empty anchor); the
 // chosen item runs its command by name.
-#include "special_support.h"
+#include "palette_logic_support.h"
 
 #include "core/command_registry.h"
 #include "core/session.h"

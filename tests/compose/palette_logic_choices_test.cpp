@@ -1,5 +1,5 @@
 // The buttons that choose one of two commands from the music before them.
-#include "special_test_support.h"
+#include "palette_logic_test_support.h"
 
 namespace qz::test::spc {
 namespace {

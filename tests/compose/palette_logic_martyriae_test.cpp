@@ -1,5 +1,5 @@
 // The martyriae of the Μαρτυρίες group and the "Κάτω" check box.
-#include "special_test_support.h"
+#include "palette_logic_test_support.h"
 
 namespace qz::test::spc {
 namespace {

@@ -1,7 +1,7 @@
 // Signs with a small logic of their own: b21, the lowered time signs, the
 // breath mark, m8, the measure signs after a diastole, the reference marks,
 // the new paragraph and pa2.
-#include "special_test_support.h"
+#include "palette_logic_test_support.h"
 
 namespace qz::test::spc {
 namespace {

@@ -1,7 +1,7 @@
 // Buttons that choose between two commands from the music before them: a sign
 // that stands high on the staff (a high base, or any character of category 3)
 // gets the first form, everything else the second.
-#include "special_support.h"
+#include "palette_logic_support.h"
 
 #include "core/command_registry.h"
 #include "core/font_roles.h"
