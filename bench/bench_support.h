@@ -50,6 +50,23 @@ inline DocumentContent chantLike(int size, std::vector<TextRun> tail = {})
     return content;
 }
 
+// A character format for document fixtures: the document's default with these values.
+struct FormatValues {
+    int colour = 0;
+    int position = 0;
+    float spacing = 0.0f;
+};
+inline CharFormat charFormat(const QString& name, float size, FormatValues values = {})
+{
+    CharFormat f = MemoryDocument::defaultCharFormat();
+    f.name = name;
+    f.size = size;
+    f.color = values.colour;
+    f.position = values.position;
+    f.spacing = values.spacing;
+    return f;
+}
+
 // A session of qz-cli's kind (every command registered) on its own copy of a document.
 struct BenchSession {
     explicit BenchSession(const DocumentContent& content)

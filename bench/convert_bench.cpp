@@ -7,6 +7,8 @@
 // category in the QZ fonts, one-point separators and small signs in the old
 // small-sign font, syllables of the lyrics in a text font, a paragraph about
 // every 400 characters.
+#include "bench_support.h"
+
 #include "core/command_registry.h"
 #include "core/key_state.h"
 #include "core/memory_document.h"
@@ -30,12 +32,7 @@ using qz::MemoryDocument;
 
 CharFormat format(const QString& name, float size, int colour, int position = 0)
 {
-    CharFormat f = MemoryDocument::defaultCharFormat();
-    f.name = name;
-    f.size = size;
-    f.color = colour;
-    f.position = position;
-    return f;
+    return qz::bench::charFormat(name, size, {colour, position});
 }
 
 // About `characters` characters, the final mark included.
@@ -96,19 +93,8 @@ const DocumentContent& million()
 }
 
 // A headless session on one memory document.
-struct Room {
-    qz::MemoryHost host;
-    qz::RecordingPrompts prompts;
-    qz::FixedTextMeasure measure;
-    qz::ManualKeyState keys;
-    qz::CommandRegistry registry;
-    qz::Session session{host, prompts, measure, keys, registry};
-
-    Room()
-    {
-        session.values().sources.keimeno = u"Times New Roman"_s;
-        host.setDocument(MemoryDocument::fromContent(million()));
-    }
+struct Room : qz::bench::BenchSession {
+    Room() : BenchSession(million()) { session.values().sources.keimeno = u"Times New Roman"_s; }
 };
 
 // The conversion window's run in the product's mode: tables A and C.

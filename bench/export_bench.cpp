@@ -6,6 +6,8 @@
 // separators in the small-sign font, syllables of the lyrics with their "_"
 // separators, a blank in Tahoma now and then, a paragraph about every 400
 // characters.
+#include "bench_support.h"
+
 #include "core/command_registry.h"
 #include "core/font_roles.h"
 #include "core/key_state.h"
@@ -31,12 +33,7 @@ using qz::MemoryDocument;
 
 CharFormat format(const QString& name, float size, int position = 0, float spacing = 0.0f)
 {
-    CharFormat f = MemoryDocument::defaultCharFormat();
-    f.name = name;
-    f.size = size;
-    f.position = position;
-    f.spacing = spacing;
-    return f;
+    return qz::bench::charFormat(name, size, {qz::kColorAutomatic, position, spacing});
 }
 
 DocumentContent chant(int characters)
@@ -111,12 +108,8 @@ BENCHMARK(BM_ExportStream)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 
 void BM_ExportFile(benchmark::State& state)
 {
-    qz::MemoryHost host(MemoryDocument::fromContent(chant(static_cast<int>(state.range(0)))));
-    qz::RecordingPrompts prompts;
-    qz::FixedTextMeasure measure;
-    qz::ManualKeyState keys;
-    qz::CommandRegistry commands;
-    qz::Session session(host, prompts, measure, keys, commands);
+    qz::bench::BenchSession bench(chant(static_cast<int>(state.range(0))));
+    qz::Session& session = bench.session;
     QTemporaryDir dir;
     for (auto _ : state)
         qz::exportToFile(session, dir.filePath(u"hymn"_s));
