@@ -3,13 +3,10 @@
 // characters) and a session on it with the commands registered.
 #pragma once
 
-#include "cli/cli_session.h"
-#include "core/command_registry.h"
-#include "core/key_state.h"
+#include "assembly/assembled_session.h"
 #include "core/memory_host.h"
-#include "core/recording_prompts.h"
+#include "core/platform.h"
 #include "core/session.h"
-#include "core/text_measure.h"
 
 #include <map>
 #include <memory>
@@ -67,21 +64,22 @@ inline CharFormat charFormat(const QString& name, float size, FormatValues value
     return f;
 }
 
-// A session of qz-cli's kind (every command registered) on its own copy of a document.
+// The assembled session on the headless platform, on its own copy of a document.
 struct BenchSession {
     explicit BenchSession(const DocumentContent& content)
-        : host(MemoryDocument::fromContent(content)), registry(cli::buildRegistry()),
-          session(host, prompts, measure, keys, registry)
+        : assembled(fakes.platform()), host(*assembled.memoryHost()), session(assembled.session()),
+          prompts(fakes.prompts)
     {
+        host.setDocument(MemoryDocument::fromContent(content));
+        assembled.connect();
     }
     DocumentPort& doc() { return host.activeDocument(); }
 
-    MemoryHost host;
-    RecordingPrompts prompts;
-    FixedTextMeasure measure;
-    ManualKeyState keys;
-    CommandRegistry registry;
-    Session session;
+    HeadlessPlatform fakes;
+    AssembledSession assembled;
+    MemoryHost& host;
+    Session& session;
+    RecordingPrompts& prompts;
 };
 
 } // namespace qz::bench

@@ -3,11 +3,9 @@
 // lyrics-all tokens, which run the mass-entry panel's "enter all".
 #include "cli/lyrics_tokens.h"
 #include "core/command_registry.h"
-#include "core/key_state.h"
 #include "core/memory_host.h"
-#include "core/recording_prompts.h"
+#include "core/platform.h"
 #include "core/session.h"
-#include "core/text_measure.h"
 
 #include <benchmark/benchmark.h>
 
@@ -71,13 +69,11 @@ void BM_LyricsAll_10000(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         MemoryHost host(MemoryDocument::fromContent(content));
-        RecordingPrompts prompts;
-        prompts.answer = Answer::Yes;
-        FixedTextMeasure measure;
-        ManualKeyState keys;
+        HeadlessPlatform fakes;
+        fakes.prompts.answer = Answer::Yes;
         CommandRegistry registry;
-        Session session(host, prompts, measure, keys, registry);
-        cli::TokenContext context{session, keys};
+        Session session(host, fakes.platform(), registry);
+        cli::TokenContext context{session, fakes.keys};
         token(tokens, u"find"_s).run(context, u"R:1"_s);
         state.ResumeTiming();
 

@@ -3,13 +3,10 @@
 // against a server on a thread with its own event loop. Reported: commands per
 // second and the p50/p99 round trip, with 1 and with 8 clients. Bounded: a fixed
 // number of commands, and every client stops at a deadline.
-#include "core/command_registry.h"
-#include "core/core_commands.h"
-#include "core/key_state.h"
+#include "assembly/all_commands.h"
 #include "core/memory_host.h"
-#include "core/recording_prompts.h"
+#include "core/platform.h"
 #include "core/session.h"
-#include "core/text_measure.h"
 #include "remote/remote_server.h"
 
 #include <benchmark/benchmark.h>
@@ -45,12 +42,9 @@ public:
         auto ready = port.get_future();
         thread_.reset(QThread::create([&port] {
             qz::MemoryHost host;
-            qz::RecordingPrompts prompts;
-            qz::FixedTextMeasure measure;
-            qz::ManualKeyState keys;
-            qz::CommandRegistry registry;
-            qz::registerCoreCommands(registry);
-            qz::Session session(host, prompts, measure, keys, registry);
+            qz::HeadlessPlatform fakes;
+            qz::CommandRegistry registry = qz::allCommands();
+            qz::Session session(host, fakes.platform(), registry);
             session.values().serverPort = QStringLiteral("0");
             session.values().serverEnable = true;
             qz::remote::RemoteServerConfig config;

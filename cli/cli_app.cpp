@@ -2,7 +2,7 @@
 
 #include "cli_options.h"
 #include "cli_session.h"
-#include "document_files.h"
+#include "assembly/document_files.h"
 #include "extensions.h"
 #include "json_dump.h"
 #include "token_runner.h"

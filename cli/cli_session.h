@@ -1,16 +1,16 @@
-// A headless session as qz-cli builds it: the memory document, prompts that
-// print "Caption: text" on standard error and answer from an option, the
-// fixed or screen text measure, hand-held keys, every command, the settings
-// of the qz home with the --set overrides, and the document of --doc.
+// A headless session as qz-cli opens it: the one assembly of the engine with
+// prompts that print "Caption: text" on standard error and answer from an
+// option, the fixed or screen text measure, hand-held keys, the desktop's own
+// opener, the settings of the qz home with the --set overrides, and the
+// document of --doc.
 #pragma once
 
 #include "cli_options.h"
 
-#include "core/command_registry.h"
+#include "assembly/assembled_session.h"
 #include "core/key_state.h"
-#include "core/memory_host.h"
+#include "core/platform.h"
 #include "core/recording_prompts.h"
-#include "core/session.h"
 #include "core/text_measure.h"
 
 #include <QTextStream>
@@ -23,9 +23,6 @@ inline constexpr int kExitOk = 0;
 inline constexpr int kExitFileError = 1;
 inline constexpr int kExitUsage = 2;
 
-// Every command of every layer, by name.
-CommandRegistry buildRegistry();
-
 class CliSession {
 public:
     explicit CliSession(QTextStream& err);
@@ -36,15 +33,14 @@ public:
     // Saves to --out when given; kExitOk or kExitFileError.
     int saveTo(const QString& path);
 
-    Session& session() { return *session_; }
-    MemoryHost& host() { return host_; }
+    Session& session() { return assembled_->session(); }
+    MemoryHost& host() { return *assembled_->memoryHost(); }
     ManualKeyState& keys() { return keys_; }
     RecordingPrompts& prompts() { return prompts_; }
     const QString& homePath() const { return home_; }
 
 private:
     QTextStream& err_;
-    MemoryHost host_;
     RecordingPrompts prompts_;
     FixedTextMeasure fixedMeasure_;
     std::unique_ptr<TextMeasure> screenMeasure_;  // when fonts can be measured and --fixed-metrics is off
@@ -59,8 +55,10 @@ private:
         int dpi() const override { return use->dpi(); }
     } measure_;
     ManualKeyState keys_;
-    CommandRegistry registry_;
-    std::unique_ptr<Session> session_;
+    SystemOsServices os_;
+    MemoryClipboard clipboard_;
+    ManualTimerFactory timers_;
+    std::unique_ptr<AssembledSession> assembled_;
     QString home_;  // the root of the qz home in use
 };
 

@@ -7,7 +7,6 @@
 #include "session.h"
 
 #include <exception>
-#include <optional>
 
 namespace qz {
 
@@ -47,27 +46,12 @@ bool CommandRegistry::run(Session& session, const QString& name,
     if (it == entries_.constEnd())
         return false;
     // The whole command is one undo step of the document it starts on.
-    DocumentPort* document = session.host().currentDocument();
-    bool grouped = false;
-    try {
-        if (document) {
-            document->beginUndoGroup();
-            grouped = true;
-        }
-    } catch (const std::exception&) {
-        grouped = false;  // the document is gone; the command finds out for itself
-    }
+    UndoGroup group(session.host().currentDocument(), UndoGroup::Quietly{});
     try {
         it->command(session);
     } catch (const FailureShown&) {
     } catch (const std::exception& e) {
         onFailure(e);
-    }
-    if (grouped) {
-        try {
-            document->endUndoGroup();
-        } catch (const std::exception&) {
-        }
     }
     return true;
 }

@@ -129,6 +129,18 @@ public:
 class UndoGroup {
 public:
     explicit UndoGroup(DocumentPort* port) : port_(port) { if (port_) port_->beginUndoGroup(); }
+    // Opens without throwing: when the document cannot open a group (the word processor
+    // went away), nothing is bracketed and the work finds out for itself.
+    struct Quietly {};
+    UndoGroup(DocumentPort* port, Quietly) : port_(nullptr)
+    {
+        try {
+            if (port)
+                port->beginUndoGroup();
+            port_ = port;
+        } catch (const std::exception&) {
+        }
+    }
     ~UndoGroup()
     {
         // Closing may fail when the word processor went away mid-command; the failure that

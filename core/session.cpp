@@ -5,9 +5,8 @@
 
 namespace qz {
 
-Session::Session(DocumentHost& host, Prompts& prompts, const TextMeasure& measure, const KeyState& keys,
-                 const CommandRegistry& commands)
-    : host_(host), prompts_(prompts), measure_(measure), keys_(keys), commands_(commands)
+Session::Session(DocumentHost& host, const Platform& platform, const CommandRegistry& commands)
+    : host_(host), platform_(platform), commands_(commands)
 {
     host_.setSymbolFontSource([this] { return symbolFonts(); });
 }
@@ -83,7 +82,7 @@ void Session::altPressed()
 
 void Session::altReleaseTick()
 {
-    if (!altTimerActive_ || keys_.altDown())
+    if (!altTimerActive_ || platform_.keys.altDown())
         return;
     altTimerActive_ = false;
     Q_EMIT altReleaseTimerChanged(false);

@@ -5,9 +5,7 @@
 
 #include "document_host.h"
 #include "font_roles.h"
-#include "key_state.h"
-#include "prompts.h"
-#include "text_measure.h"
+#include "platform.h"
 
 #include "settings/session_values.h"
 #include "settings/settings.h"
@@ -36,16 +34,19 @@ struct CompositionState {
 class Session : public QObject {
     Q_OBJECT
 public:
-    Session(DocumentHost& host, Prompts& prompts, const TextMeasure& measure, const KeyState& keys,
-            const CommandRegistry& commands);
+    Session(DocumentHost& host, const Platform& platform, const CommandRegistry& commands);
     ~Session() override;
 
     DocumentHost& host() { return host_; }
     // The active document (connecting, or making a new one, when needed).
     DocumentPort& document() { return host_.activeDocument(); }
-    Prompts& prompts() { return prompts_; }
-    const TextMeasure& measure() const { return measure_; }
-    const KeyState& keys() const { return keys_; }
+    const Platform& platform() const { return platform_; }
+    Prompts& prompts() { return platform_.prompts; }
+    const TextMeasure& measure() const { return platform_.measure; }
+    const KeyState& keys() const { return platform_.keys; }
+    OsServices& os() { return platform_.os; }
+    Clipboard& clipboard() { return platform_.clipboard; }
+    TimerFactory& timers() { return platform_.timers; }
     const CommandRegistry& commands() const { return commands_; }
 
     Settings& settings() { return settings_; }
@@ -95,6 +96,8 @@ public:
 
     // The old-sign page (GroupBoxPalaia) shown in place of the quality page.
     bool oldSignPageShown() const { return oldSignPageShown_; }
+    // Its page switch, by the indicators or a click on the group.
+    void showOldSignPage(bool shown);
 
 Q_SIGNALS:
     void undoStepsChanged(int steps);
@@ -113,12 +116,9 @@ private:
     };
 
     void setOldSignMode(bool on);
-    void showOldSignPage(bool shown);
 
     DocumentHost& host_;
-    Prompts& prompts_;
-    const TextMeasure& measure_;
-    const KeyState& keys_;
+    Platform platform_;
     const CommandRegistry& commands_;
     Settings settings_;
     SessionValues values_;

@@ -1,10 +1,14 @@
 // The timer of work done one step per tick (continuous lyrics entry, the
-// document passes of the conversion window). The engine only starts and stops
-// it; whoever owns the event loop makes it tick (the GUI with a 100 ms QTimer
-// whose timeout runs the tick, tests and qz-cli by calling the tick
-// themselves). A tick stops the timer first and starts it again at its end
-// when the work goes on, so ticks never overlap.
+// document passes of the conversion window). The engine asks the platform's
+// factory for one, giving it the tick, and only starts and stops it; whoever
+// owns the event loop makes it tick (the GUI with a 100 ms QTimer whose
+// timeout runs the tick, tests and qz-cli by running the tick themselves). A
+// tick stops the timer first and starts it again at its end when the work goes
+// on, so ticks never overlap.
 #pragma once
+
+#include <functional>
+#include <memory>
 
 namespace qz {
 
@@ -27,6 +31,21 @@ public:
 
 private:
     bool active_ = false;
+};
+
+using Tick = std::function<void()>;
+
+class TimerFactory {
+public:
+    virtual ~TimerFactory() = default;
+    // A stopped timer that runs tick every kTickIntervalMs while it is active.
+    virtual std::unique_ptr<TickTimer> makeTimer(Tick tick) = 0;
+};
+
+// Manual timers: whoever holds the session runs the tick command by hand.
+class ManualTimerFactory : public TimerFactory {
+public:
+    std::unique_ptr<TickTimer> makeTimer(Tick) override { return std::make_unique<ManualTickTimer>(); }
 };
 
 } // namespace qz

@@ -77,7 +77,14 @@ bool convertNextLetter(Session& session, InitialLetterPass& pass)
 
 } // namespace
 
-InitialLetterPass& initialLetterPass(Session& session) { return session.state<InitialLetterPass>(); }
+InitialLetterPass& initialLetterPass(Session& session)
+{
+    InitialLetterPass& pass = session.state<InitialLetterPass>();
+    if (!pass.timer)
+        pass.timer = session.timers().makeTimer(
+            [&session] { session.run(QStringLiteral("InitialLetterConvertTimer")); });
+    return pass;
+}
 
 void startInitialLetterPass(Session& session)
 {

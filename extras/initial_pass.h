@@ -14,7 +14,7 @@ namespace qz {
 class Session;
 
 struct InitialLetterPass {
-    std::unique_ptr<PassTimer> timer = std::make_unique<ManualPassTimer>();
+    std::unique_ptr<PassTimer> timer;  // made by the session's timer factory on first use
     // The initial-letter bar, from 0 to the document's paragraph count.
     int barPosition = 0;
     int barMaximum = 0;

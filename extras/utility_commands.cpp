@@ -37,7 +37,7 @@ void switchToolbars(Session& session)
 void openKeyboardEditor(Session& session)
 {
     UtilityState& state = utilityState(session);
-    state.os->openKeyboardEditor(state.keyboardIni());
+    session.os().openKeyboardEditor(state.keyboardIni());
 }
 
 } // namespace
@@ -49,16 +49,16 @@ void registerExtrasUtilityCommands(CommandRegistry& registry)
     registry.add(u"N18Click"_s, switchToolbars);
     registry.add(u"N10Click"_s, [](Session& s) {
         UtilityState& state = utilityState(s);
-        state.os->open(state.helpFile());
+        s.os().open(state.helpFile());
     });
     registry.add(u"N19Click"_s, [](Session& s) {
         UtilityState& state = utilityState(s);
         if (!state.libraryUrl.isEmpty())
-            state.os->open(state.libraryUrl);
+            s.os().open(state.libraryUrl);
     });
     registry.add(u"N14Click"_s, [](Session& s) {
         UtilityState& state = utilityState(s);
-        state.os->removeFontResource(state.fontFile());
+        s.os().removeFontResource(state.fontFile());
     });
     for (const QString& name : {u"N11Click"_s, u"SpeedButton22Click"_s})
         registry.add(name, [](Session& s) { utilityState(s).requestAbout(); });

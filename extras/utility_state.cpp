@@ -15,8 +15,6 @@ QString underHome(const QString& home, const QString& relative)
 
 } // namespace
 
-UtilityState::UtilityState() : os(std::make_shared<SystemOsServices>()) {}
-
 QString UtilityState::helpFile() const { return underHome(home, QStringLiteral("help.pdf")); }
 QString UtilityState::fontFile() const { return underHome(home, QStringLiteral("fonts/BZbyzantina.ttf")); }
 QString UtilityState::keyboardIni() const { return underHome(home, QStringLiteral("files/KeyBoard.ini")); }

@@ -1,9 +1,9 @@
 // The utility commands' state for the whole session: the qz home their files
 // are under, the desktop services, the online library's address, the toolbar
-// switch and the command bars it works on.
+// switch and the command bars it works on. The desktop itself is the
+// session's (Session::os()).
 #pragma once
 
-#include "extras/utility_os_services.h"
 #include "extras/utility_toolbars.h"
 
 #include <QObject>
@@ -18,15 +18,11 @@ class Session;
 class UtilityState : public QObject {
     Q_OBJECT
 public:
-    UtilityState();
-
     // The root of the qz home (help.pdf, fonts/, files/ under it); the front end
     // sets it once the home is known.
     QString home;
     // The online library page; empty opens nothing. The front end configures it.
     QString libraryUrl;
-    // The desktop: the system's by default, the GUI's or a test's in its place.
-    std::shared_ptr<OsServices> os;
     // The word processor's command bars; none means the active document's port.
     std::shared_ptr<CommandBars> commandBars;
     bool portToolbarsShown = true;  // what the port's toolbars were last set to

@@ -35,8 +35,7 @@ void registerLyricsCommands(CommandRegistry& registry)
         {u"SpeedButton2Click", [](Session& s) { toggleMassPanel(lyricsWindow(s)); }},
         {u"RichPasteClick",
          [](Session& s) {
-             const LyricsWindow& w = lyricsWindow(s);
-             richPaste(s, w.clipboardText ? w.clipboardText() : QString());
+             richPaste(s, s.clipboard().text());
          }},
         {u"RichTaktClick", richTakt},
         {u"RichOkClick", richOk},

@@ -1,5 +1,7 @@
 #include "lyrics_window.h"
 
+#include "lyrics_commands.h"
+
 #include "core/session.h"
 #include "settings/number.h"
 
@@ -26,7 +28,13 @@ constexpr int kEntryPanelTopWithText = 144;
 
 } // namespace
 
-LyricsWindow& lyricsWindow(Session& session) { return session.state<LyricsWindow>(); }
+LyricsWindow& lyricsWindow(Session& session)
+{
+    LyricsWindow& window = session.state<LyricsWindow>();
+    if (!window.Timer1)
+        window.Timer1 = session.timers().makeTimer([&session] { session.run(lyricsCommand(QStringLiteral("Timer1Timer"))); });
+    return window;
+}
 
 QChar mapSyllableKey(QChar key)
 {

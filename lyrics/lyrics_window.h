@@ -53,10 +53,8 @@ struct LyricsWindow {
     int top = 0;
     int entryPanelTop = 0;
 
-    // Timer1, continuous entry.
-    std::unique_ptr<EntryTimer> Timer1 = std::make_unique<ManualEntryTimer>();
-    // Where RichPaste takes its text from (the GUI's clipboard).
-    std::function<QString()> clipboardText;
+    // Timer1, continuous entry; the session's timer factory makes it on first use.
+    std::unique_ptr<EntryTimer> Timer1;
 };
 
 LyricsWindow& lyricsWindow(Session& session);

@@ -46,7 +46,13 @@ bool tidyNextNeume(Session& session, LyricsTidyPass& pass)
 
 } // namespace
 
-LyricsTidyPass& lyricsTidyPass(Session& session) { return session.state<LyricsTidyPass>(); }
+LyricsTidyPass& lyricsTidyPass(Session& session)
+{
+    LyricsTidyPass& pass = session.state<LyricsTidyPass>();
+    if (!pass.timer)
+        pass.timer = session.timers().makeTimer([&session] { session.run(QStringLiteral("LyricsTidyTimer")); });
+    return pass;
+}
 
 bool askLyricsTidy(Session& session)
 {

@@ -25,7 +25,7 @@ inline const QString kTidyQuestion = QStringLiteral(
 inline constexpr int kTidyLyricsWindowLeft = -1000;
 
 struct LyricsTidyPass {
-    std::unique_ptr<EntryTimer> timer = std::make_unique<ManualEntryTimer>();
+    std::unique_ptr<EntryTimer> timer;  // made by the session's timer factory on first use
     // The lyrics bar, over the character positions of the range.
     int barMinimum = 0;
     int barMaximum = 0;

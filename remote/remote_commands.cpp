@@ -1,7 +1,5 @@
 #include "remote_commands.h"
 
-#include "tidy_up_window_state.h"
-
 #include "core/session.h"
 
 namespace qz::remote {
@@ -30,8 +28,6 @@ const SpecialName kSpecialNames[] = {
      [](Session& s) { runChoice(s, s.settings().apostrofos_yporoi, u"c16click", u"c15click"); }},
     {u"a3click",
      [](Session& s) { runChoice(s, s.settings().apostrofos_kentimata, u"a11click", u"a10click"); }},
-    {u"move_clientclick",
-     [](Session& s) { s.state<TidyUpWindowState>().toggle(); }},
 };
 
 } // namespace

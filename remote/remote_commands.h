@@ -1,8 +1,9 @@
-// What a command name received from the remote client does. Four names stand
-// for something other than their palette button: the "Κάτω" box, the
+// What a command name received from the remote client does. Three names stand
+// for something other than their palette button: the "Κάτω" box and the
 // apostrophe and kentimata buttons (which on a palette may open a menu, and
-// remotely type the menu's choice straight away), and the tidy-up window.
-// Every other name goes to the command registry, and nowhere else.
+// remotely type the menu's choice straight away). Every other name, the
+// tidy-up window's move_client among them, goes to the command registry, and
+// nowhere else.
 #pragma once
 
 #include <QString>

@@ -1,7 +1,7 @@
 // Every command name the palettes show (the simple signs, the composition
 // bindings, the quality characters, the time signs and breath marks, the
 // initial martyriae and the special commands) has a handler in qz-cli's registry.
-#include "cli/cli_session.h"
+#include "assembly/all_commands.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@ TEST(CommandNames, EveryPaletteCommandIsRegistered)
 {
     QFile list(QStringLiteral(QZ_TEST_DATA_DIR "/cli/palette_command_names.txt"));
     ASSERT_TRUE(list.open(QIODevice::ReadOnly));
-    const qz::CommandRegistry registry = qz::cli::buildRegistry();
+    const qz::CommandRegistry registry = qz::allCommands();
     QStringList missing;
     int checked = 0;
     for (const QByteArray& line : list.readAll().split('\n')) {

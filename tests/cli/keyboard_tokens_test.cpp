@@ -20,8 +20,6 @@ class KeyboardTokens : public SessionTest {
 protected:
     KeyboardTokens()
     {
-        registerKeyboardCommands(registry);
-        registerExtrasUtilityCommands(registry);
         doc();
     }
 

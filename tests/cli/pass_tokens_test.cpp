@@ -17,7 +17,6 @@ class PassTokens : public SessionTest {
 protected:
     PassTokens()
     {
-        registerDocumentPassCommands(registry);
         doc();
     }
 

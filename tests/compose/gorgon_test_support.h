@@ -58,8 +58,6 @@ const std::vector<GorgonCase>& specialCases();
 
 class GorgonTest : public SessionTest {
 protected:
-    GorgonTest() { registerGorgonCommands(registry); }
-
     // A fresh document and the factory state of everything a press reads.
     void reset()
     {

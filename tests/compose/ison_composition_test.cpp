@@ -136,7 +136,7 @@ public:
 TEST_F(IsonTest, NarrowCategory1GlyphTakesThePlainFormUnkerned)
 {
     NarrowA narrow;
-    Session narrowSession(host, prompts, narrow, keys, registry);
+    Session narrowSession(host, Platform{prompts, keys, narrow, os, clipboard, timers}, registry);
     given({{kByz, 0xF041}});
     registry.run(narrowSession, "k1Click");
     EXPECT_EQ(signs(), (std::vector<Sign>{{0xF041, kByz}, {0xF064, kIson}}));

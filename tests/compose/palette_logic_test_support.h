@@ -37,7 +37,6 @@ class SpecialTest : public SessionTest {
 protected:
     SpecialTest()
     {
-        registerMartyriaAndSpecialCommands(registry);
         // Colours and flags that differ per role, so a test sees which role formatted a sign.
         Settings& s = session.settings();
         s.xnormal = 0x000001;

@@ -55,8 +55,6 @@ inline float sp(double k) { return static_cast<float>(k * 22); }
 
 class CompositionTest : public SessionTest {
 protected:
-    CompositionTest() { registerIsonMeasurePhthoraCommands(registry); }
-
     void given(const std::vector<Given>& before)
     {
         for (const Given& g : before)

@@ -26,8 +26,6 @@ namespace qz::test {
 
 class QualityTest : public SessionTest {
 protected:
-    QualityTest() { registerQualityAndTimeCommands(registry); }
-
     QString fontOfRole(QChar role) const
     {
         const Settings& s = session.settings();

@@ -15,7 +15,6 @@ class ConnectionTest : public SessionTest {
 protected:
     ConnectionTest()
     {
-        registerDocumentPassCommands(registry);
         QObject::connect(&connectionState(session), &ConnectionState::connected,
                          [this](const QString& name) { connectedNames << name; });
     }

@@ -39,7 +39,6 @@ class PassTest : public SessionTest {
 protected:
     PassTest()
     {
-        registerDocumentPassCommands(registry);
         doc();  // there before the first command
     }
 

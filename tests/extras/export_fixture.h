@@ -21,7 +21,6 @@ class ExportTest : public SessionTest {
 protected:
     ExportTest()
     {
-        registerInitialLetterCommands(registry);
         doc();
     }
 

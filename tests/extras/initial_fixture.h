@@ -26,7 +26,6 @@ class InitialTest : public SessionTest {
 protected:
     InitialTest()
     {
-        registerInitialLetterCommands(registry);
         doc();
     }
 

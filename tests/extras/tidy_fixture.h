@@ -12,7 +12,6 @@ class TidyUtilityTest : public SessionTest {
 protected:
     TidyUtilityTest()
     {
-        registerExtrasUtilityCommands(registry);
         doc();  // there before the first command, so each command is one undo step
     }
 

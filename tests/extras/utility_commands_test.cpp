@@ -2,40 +2,19 @@
 #include "tidy_fixture.h"
 
 #include "extras/utility_state.h"
+#include "core/os_services.h"
 
 #include <QDir>
 
 namespace qz::test {
 namespace {
 
-class RecordingOs : public OsServices {
-public:
-    QStringList calls;
-    bool open(const QString& target) override
-    {
-        calls << QStringLiteral("open ") + target;
-        return false;  // nothing there: the command says nothing either way
-    }
-    bool openKeyboardEditor(const QString& keyboardIni) override
-    {
-        calls << QStringLiteral("editor ") + keyboardIni;
-        return true;
-    }
-    bool removeFontResource(const QString& fontFile) override
-    {
-        calls << QStringLiteral("remove font ") + fontFile;
-        return true;
-    }
-};
-
 class UtilityCommands : public TidyUtilityTest {
 protected:
     UtilityCommands()
     {
-        utilityState(session).os = os;
         openUtilityHome(session, QStringLiteral("/opt/qz"));
     }
-    std::shared_ptr<RecordingOs> os = std::make_shared<RecordingOs>();
 };
 
 TEST_F(UtilityCommands, EachCommandAsksTheDesktopForItsFile)
@@ -53,9 +32,9 @@ TEST_F(UtilityCommands, EachCommandAsksTheDesktopForItsFile)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);
-        os->calls.clear();
+        os.calls.clear();
         run(QString::fromLatin1(c.command));
-        EXPECT_EQ(os->calls, QStringList{QString::fromLatin1(c.call)});
+        EXPECT_EQ(os.calls, QStringList{QString::fromLatin1(c.call)});
     }
     EXPECT_TRUE(prompts.shown().empty());
 }
@@ -63,10 +42,10 @@ TEST_F(UtilityCommands, EachCommandAsksTheDesktopForItsFile)
 TEST_F(UtilityCommands, TheOnlineLibraryOpensOnlyAConfiguredAddress)
 {
     run(QStringLiteral("N19Click"));
-    EXPECT_TRUE(os->calls.isEmpty());
+    EXPECT_TRUE(os.calls.isEmpty());
     utilityState(session).libraryUrl = QStringLiteral("https://library.example/psaltiki");
     run(QStringLiteral("N19Click"));
-    EXPECT_EQ(os->calls, QStringList{QStringLiteral("open https://library.example/psaltiki")});
+    EXPECT_EQ(os.calls, QStringList{QStringLiteral("open https://library.example/psaltiki")});
 }
 
 TEST_F(UtilityCommands, AboutIsAskedOfTheWindows)
@@ -76,7 +55,7 @@ TEST_F(UtilityCommands, AboutIsAskedOfTheWindows)
     run(QStringLiteral("N11Click"));
     run(QStringLiteral("SpeedButton22Click"));
     EXPECT_EQ(asked, 2);
-    EXPECT_TRUE(os->calls.isEmpty());
+    EXPECT_TRUE(os.calls.isEmpty());
 }
 
 TEST(UtilityPaths, NoHomeNoPaths)

@@ -17,7 +17,6 @@ class KeyboardTest : public SessionTest {
 protected:
     KeyboardTest()
     {
-        registerKeyboardCommands(registry);
         QDir(home.path()).mkpath(QStringLiteral("files"));
         keyboardFiles(session).home = home.path();
     }

@@ -31,8 +31,6 @@ inline constexpr char16_t kNeume = 0xF06C; // "l" in the neume font, a step down
 
 class LyricsTest : public SessionTest {
 protected:
-    LyricsTest() { registerLyricsCommands(registry); }
-
     lyrics::LyricsWindow& window() { return lyrics::lyricsWindow(session); }
 
     // Types n neumes through the palette's insertion.

@@ -210,11 +210,9 @@ TEST_F(Navigation, FindsTheFirstMusicTextInAKnownFontWhenTheSettingsFontIsAbsent
 TEST(NavigationRetry, AFailingCharacterIsSteppedOver)
 {
     FlakyHost host;
-    RecordingPrompts prompts;
-    FixedTextMeasure measure;
-    ManualKeyState keys;
+    HeadlessPlatform fakes;
     CommandRegistry registry;
-    Session session(host, prompts, measure, keys, registry);
+    Session session(host, fakes.platform(), registry);
     const Settings& s = session.settings();
     for (int i = 0; i < 5; ++i)
         eisagogi(session, u"l"_s, s.normal, s.xnormal, false, false);  // neumes at 1, 3, 5, 7, 9
@@ -225,7 +223,7 @@ TEST(NavigationRetry, AFailingCharacterIsSteppedOver)
     // Searching again from two past the failure, the search counts from the end of (5, 6).
     EXPECT_EQ(host.document.selectionStart(), 7);
     EXPECT_EQ(host.document.selectionEnd(), 8);
-    EXPECT_TRUE(prompts.messages().isEmpty());
+    EXPECT_TRUE(fakes.prompts.messages().isEmpty());
 }
 
 } // namespace

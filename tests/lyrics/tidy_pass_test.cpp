@@ -11,8 +11,6 @@ namespace {
 
 class TidyPass : public LyricsTest {
 protected:
-    TidyPass() { registerLyricsTidyCommands(registry); }
-
     lyrics::LyricsTidyPass& pass() { return lyrics::lyricsTidyPass(session); }
 
     int ticksUntilStopped(int limit = 50)

@@ -66,7 +66,7 @@ TEST_F(LyricsWindowTest, SmallSignButtonsReplaceTheSelectionOfTheSyllableField)
 
 TEST_F(LyricsWindowTest, PasteTakesTheClipboardTheWindowIsGiven)
 {
-    window().clipboardText = [] { return u"Κύ ρι ε"_s; };
+    clipboard.contents = u"Κύ ρι ε"_s;
     run(lyrics::lyricsCommand(u"RichPasteClick"_s));
     EXPECT_EQ(window().R.text, u" Κύ ρι ε "_s);
     EXPECT_EQ(window().Edit6, u"Κύ"_s);

@@ -1,6 +1,6 @@
 // What a received name does, on a session, without sockets.
 #include "remote/remote_commands.h"
-#include "remote/tidy_up_window_state.h"
+#include "extras/tidy_state.h"
 
 #include "support/session_fixture.h"
 
@@ -60,13 +60,14 @@ TEST_F(RemoteCommands, CheckBox1TogglesTheLowerRegisterBox)
 
 TEST_F(RemoteCommands, MoveClientShowsThenClosesTheTidyUpWindow)
 {
-    auto& window = session.state<qz::remote::TidyUpWindowState>();
+    // The same window the palette's button and the keyboard open.
+    qz::TidyState& window = qz::tidyState(session);
     QList<bool> seen;
-    QObject::connect(&window, &qz::remote::TidyUpWindowState::showingChanged, [&](bool on) { seen << on; });
+    QObject::connect(&window, &qz::TidyState::windowShownChanged, [&](bool on) { seen << on; });
     runRemoteCommand(session, "move_clientclick");
-    EXPECT_TRUE(window.showing());
+    EXPECT_TRUE(window.windowShown());
     runRemoteCommand(session, "move_clientclick");
-    EXPECT_FALSE(window.showing());
+    EXPECT_FALSE(window.windowShown());
     EXPECT_EQ(seen, (QList<bool>{true, false}));
 }
 

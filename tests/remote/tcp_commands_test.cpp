@@ -1,7 +1,7 @@
 // The command server over real sockets on loopback: replies, effects, order.
 #include "remote_test_support.h"
 
-#include "remote/tidy_up_window_state.h"
+#include "extras/tidy_state.h"
 
 #include <gtest/gtest.h>
 
@@ -85,7 +85,7 @@ TEST_F(TcpCommands, SpecialNamesOverTheWire)
     spy("c16Click");
     startServer();
     auto client = connectClient();
-    auto& window = session.state<qz::remote::TidyUpWindowState>();
+    qz::TidyState& window = qz::tidyState(session);
 
     session.settings().apostrofos_yporoi = false;
     EXPECT_EQ(exchange(*client, "c13\n"), "ok\r\n");
@@ -94,10 +94,10 @@ TEST_F(TcpCommands, SpecialNamesOverTheWire)
 
     EXPECT_EQ(exchange(*client, "move_client\n"), "ok\r\n");
     ASSERT_TRUE(spinUntil([&] { return runs.size() == 2; }));
-    EXPECT_TRUE(window.showing());
+    EXPECT_TRUE(window.windowShown());
     EXPECT_EQ(exchange(*client, "move_client\n"), "ok\r\n");
     ASSERT_TRUE(spinUntil([&] { return runs.size() == 3; }));
-    EXPECT_FALSE(window.showing());
+    EXPECT_FALSE(window.windowShown());
 
     EXPECT_EQ(exchange(*client, "CheckBox1\r\n"), "ok\r\n");
     ASSERT_TRUE(spinUntil([&] { return runs.size() == 4; }));

@@ -1,16 +1,15 @@
-// A session on a fresh in-memory document with recording prompts, a fixed
-// text measure, hand-held keys and every registered command: the room most
-// command tests run in.
+// A session on a fresh in-memory document with the headless platform
+// (recording prompts, a fixed text measure, hand-held keys, a recording
+// desktop, a plain clipboard, manual timers) and every command of the
+// assembly: the room most command tests run in.
 #pragma once
 
+#include "assembly/all_commands.h"
 #include "core/command_registry.h"
-#include "core/core_commands.h"
-#include "core/key_state.h"
 #include "core/memory_host.h"
+#include "core/platform.h"
 #include "core/raw_character.h"
-#include "core/recording_prompts.h"
 #include "core/session.h"
-#include "core/text_measure.h"
 
 #include <gtest/gtest.h>
 
@@ -34,9 +33,9 @@ struct Char {
 
 class SessionTest : public ::testing::Test {
 protected:
-    SessionTest() : session(host, prompts, measure, keys, registry)
+    SessionTest() : session(host, Platform{prompts, keys, measure, os, clipboard, timers}, registry)
     {
-        registerCoreCommands(registry);
+        registerAllCommands(registry);
         host.memoryDocument();  // connected from the start, as the program is
     }
 
@@ -78,6 +77,9 @@ protected:
     RecordingPrompts prompts;
     FixedTextMeasure measure;
     ManualKeyState keys;
+    RecordingOsServices os;
+    MemoryClipboard clipboard;
+    ManualTimerFactory timers;
     CommandRegistry registry;
     Session session;
 };

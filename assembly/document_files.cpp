@@ -1,11 +1,11 @@
-#include "document_files.h"
+#include "assembly/document_files.h"
 
 #include "io/docx_reader.h"
 #include "io/docx_writer.h"
 
 #include <QFileInfo>
 
-namespace qz::cli {
+namespace qz {
 
 std::unique_ptr<MemoryDocument> openDocument(const QString& path)
 {
@@ -19,4 +19,4 @@ void saveDocument(const MemoryDocument& document, const QString& path)
     writeDocx(document.toContent(), path, [&](const QString& name) { return document.isSymbolFont(name); });
 }
 
-} // namespace qz::cli
+} // namespace qz

@@ -1,10 +1,11 @@
-// What the utility commands ask of the desktop: opening a file or a web page
-// the way the shell's "open" does, the keyboard editor, and withdrawing a font
-// file from the fonts the running system has registered. The GUI gives its own
-// (desktop services, its editor window, its application fonts); tests record.
+// What commands ask of the desktop: opening a file or a web page the way the
+// shell's "open" does, the keyboard editor, and withdrawing a font file from
+// the fonts the running system has registered. The GUI gives its own (desktop
+// services, its editor window, its application fonts); tests record.
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace qz {
 
@@ -29,6 +30,30 @@ public:
     bool open(const QString& target) override;
     bool openKeyboardEditor(const QString& keyboardIni) override;
     bool removeFontResource(const QString& fontFile) override;
+};
+
+// Remembers what was asked ("open X", "editor X", "remove font X") and opens
+// nothing: for tests and scripted runs.
+class RecordingOsServices : public OsServices {
+public:
+    QStringList calls;
+    bool answer = true;  // what every request reports
+    bool open(const QString& target) override { return record(QStringLiteral("open "), target); }
+    bool openKeyboardEditor(const QString& keyboardIni) override
+    {
+        return record(QStringLiteral("editor "), keyboardIni);
+    }
+    bool removeFontResource(const QString& fontFile) override
+    {
+        return record(QStringLiteral("remove font "), fontFile);
+    }
+
+private:
+    bool record(const QString& what, const QString& target)
+    {
+        calls << what + target;
+        return answer;
+    }
 };
 
 } // namespace qz

@@ -7,10 +7,10 @@
 
 #include <memory>
 
-namespace qz::cli {
+namespace qz {
 
 // Throws std::runtime_error with a message naming the file.
 std::unique_ptr<MemoryDocument> openDocument(const QString& path);
 void saveDocument(const MemoryDocument& document, const QString& path);
 
-} // namespace qz::cli
+} // namespace qz

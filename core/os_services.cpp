@@ -1,4 +1,4 @@
-#include "extras/utility_os_services.h"
+#include "core/os_services.h"
 
 #include <QProcess>
 #include <QStringList>
