@@ -39,7 +39,6 @@ int main(int argc, char** argv)
     preferX11();
     QApplication app(argc, argv);
     QApplication::setApplicationName(u"qz"_s);
-    QApplication::setApplicationDisplayName(qz::app::kApplicationTitle);
     QApplication::setQuitOnLastWindowClosed(false);
 
     QCommandLineParser parser;
