@@ -2,6 +2,7 @@
 // that look at the music before them first.
 #include "palette_logic_support.h"
 
+#include "core/command_names.h"
 #include "core/command_registry.h"
 #include "core/document_port.h"
 #include "core/font_roles.h"
@@ -89,14 +90,14 @@ void apostropheWithGorgon(Session& session, char16_t gorgon, QString Settings::*
 void registerOffers(CommandRegistry& registry)
 {
     registry.add(u"a3Click"_s, [](Session& session) {
-        offer(session, session.settings().apostrofos_kentimata, u"a3"_s, {u"a10Click"_s, u"a11Click"_s},
+        offer(session, session.settings().apostrofos_kentimata, u"a3"_s, {cmd::a10Click, cmd::a11Click},
               [&] { typeNeume(session, u"x"_s, session.settings().normal); });
     });
     registry.add(u"a11Click"_s, [](Session& session) {
         joinKentima(session, 0xF09E, [&] { typeNeume(session, u"x"_s, session.settings().normal); });
     });
     registry.add(u"c13Click"_s, [](Session& session) {
-        offer(session, session.settings().apostrofos_yporoi, u"c13"_s, {u"c15Click"_s, u"c16Click"_s},
+        offer(session, session.settings().apostrofos_yporoi, u"c13"_s, {cmd::c15Click, cmd::c16Click},
               [&] { typeApostrophe(session); });
     });
     registry.add(u"c16Click"_s, [](Session& session) {

@@ -1,5 +1,6 @@
 #include "core_commands.h"
 
+#include "command_names.h"
 #include "command_registry.h"
 #include "insertion.h"
 #include "palette_table.h"
@@ -48,7 +49,7 @@ void registerCoreCommands(CommandRegistry& registry)
     registry.add(u"f5Click"_s, [](Session& session) {
         for (const PaletteGroup& group : paletteGroups())
             for (const PaletteRow& row : group.rows)
-                if (row.command == u"f5Click"_s)
+                if (row.command == cmd::f5Click)
                     typeRow(session, row);
         session.composition().oldSignGorgon = true;
     });

@@ -5,6 +5,7 @@
 #include "extras/initial_pass.h"
 #include "extras/initial_textbox.h"
 
+#include "core/command_names.h"
 #include "core/command_registry.h"
 #include "core/session.h"
 
@@ -30,7 +31,7 @@ void registerInitialLetterCommands(CommandRegistry& registry)
         {u"StopPassesClick",
          [](Session& s) {
              stopInitialLetterPass(s);
-             s.run(u"LyricsTidyStop"_s);
+             s.run(cmd::LyricsTidyStop);
          }},
     };
     for (const Handler& h : kHandlers)

@@ -2,6 +2,7 @@
 
 #include "extras/tidy_state.h"
 
+#include "core/command_names.h"
 #include "core/command_registry.h"
 #include "core/document_port.h"
 #include "core/font_roles.h"
@@ -149,7 +150,7 @@ void togglePanels(Session& session)
         madeVisible = madeVisible || shown;
     }
     if (madeVisible)
-        session.run(u"SpeedButton25Click"_s);
+        session.run(cmd::SpeedButton25Click);
 }
 
 void foldPalettes(Session& session)
