@@ -62,7 +62,7 @@ void registerChoices(CommandRegistry& registry)
             if (!chosen.isEmpty())
                 session.run(chosen);
         });
-    registry.add(u"xr10Click"_s, [](Session& session) { session.run(cmd::h6Click); });
+    registry.add(cmd::xr10Click, [](Session& session) { session.run(cmd::h6Click); });
 }
 
 } // namespace qz::special
