@@ -2,6 +2,8 @@
 // document, and make a formatted document when none is open.
 #include "support/session_fixture.h"
 
+#include "core/command_names.h"
+
 #include "extras/connection.h"
 #include "extras/convert_commands.h"
 #include "extras/recovery.h"
@@ -33,7 +35,7 @@ TEST_F(ConnectionTest, WithNoDocumentOpenANewFormattedOneIsMade)
 {
     host.setDocument(nullptr);  // the word processor runs with no document open
     ASSERT_EQ(host.currentDocument(), nullptr);
-    EXPECT_TRUE(run(u"ConnectWordClick"_s));
+    EXPECT_TRUE(run(cmd::ConnectWordClick));
     ASSERT_NE(host.currentDocument(), nullptr);
     EXPECT_EQ(host.disconnects(), 1);
     const ParagraphFormatPatch p = doc().paragraphFormat();
@@ -49,7 +51,7 @@ TEST_F(ConnectionTest, AnOpenDocumentIsOfferedTheRecovery)
     openDocument();
     const ParagraphFormatPatch before = doc().paragraphFormat();
     prompts.answer = Answer::Yes;
-    run(u"ConnectWordClick"_s);
+    run(cmd::ConnectWordClick);
     EXPECT_EQ(prompts.messages(), QStringList{recoveryCaption() + u": "_s + recoveryOfferQuestion()});
     EXPECT_EQ(session.settings().normal, u"QZByzantine"_s);
     EXPECT_EQ(doc().paragraphFormat(), before) << "an open document is not reformatted";
@@ -60,7 +62,7 @@ TEST_F(ConnectionTest, WithTheOfferSwitchedOffNothingIsAsked)
 {
     openDocument();
     session.settings().format_auto = false;
-    run(u"ConnectWordClick"_s);
+    run(cmd::ConnectWordClick);
     EXPECT_TRUE(prompts.messages().isEmpty());
     EXPECT_EQ(session.settings().normal, u"BZ Byzantina"_s);
 }
@@ -69,7 +71,7 @@ TEST_F(ConnectionTest, CancelSwitchesTheOfferOff)
 {
     openDocument();
     prompts.answer = Answer::Cancel;
-    run(u"ConnectWordClick"_s);
+    run(cmd::ConnectWordClick);
     EXPECT_FALSE(session.settings().format_auto);
 }
 
