@@ -6,6 +6,8 @@
 
 #include "bench_support.h"
 
+#include "core/command_names.h"
+
 #include <benchmark/benchmark.h>
 
 #include <map>
@@ -49,7 +51,7 @@ void BM_GorgonPress(benchmark::State& state)
     const int at = doc.charactersCount() - 1;
     doc.setRange(at, at);
     for (auto _ : state) {
-        session.run(QStringLiteral("h1Click"));
+        session.run(cmd::h1Click);
         state.PauseTiming();
         doc.undo(1);
         doc.setRange(at, at);

@@ -4,6 +4,8 @@
 
 #include "bench_support.h"
 
+#include "core/command_names.h"
+
 #include <benchmark/benchmark.h>
 
 #include <map>
@@ -22,7 +24,7 @@ const DocumentContent& cached(int size)
     return it->second;
 }
 
-void runCommand(benchmark::State& state, const char* command, bool middle)
+void runCommand(benchmark::State& state, QLatin1StringView command, bool middle)
 {
     const int size = static_cast<int>(state.range(0));
     bench::BenchSession bench(cached(size));
@@ -32,7 +34,7 @@ void runCommand(benchmark::State& state, const char* command, bool middle)
     doc.setRange(at, at);
     int typed = 0;
     for (auto _ : state) {
-        session.run(QString::fromLatin1(command));
+        session.run(command);
         // Keep the document the same size: take the sign back every 64 presses.
         if (++typed % 64 == 0) {
             state.PauseTiming();
@@ -44,10 +46,10 @@ void runCommand(benchmark::State& state, const char* command, bool middle)
     state.SetLabel(middle ? "middle" : "end");
 }
 
-void BM_a1_End(benchmark::State& s) { runCommand(s, "a1Click", false); }
-void BM_a1_Middle(benchmark::State& s) { runCommand(s, "a1Click", true); }
-void BM_is4_End(benchmark::State& s) { runCommand(s, "is4Click", false); }
-void BM_is4_Middle(benchmark::State& s) { runCommand(s, "is4Click", true); }
+void BM_a1_End(benchmark::State& s) { runCommand(s, cmd::a1Click, false); }
+void BM_a1_Middle(benchmark::State& s) { runCommand(s, cmd::a1Click, true); }
+void BM_is4_End(benchmark::State& s) { runCommand(s, cmd::is4Click, false); }
+void BM_is4_Middle(benchmark::State& s) { runCommand(s, cmd::is4Click, true); }
 
 BENCHMARK(BM_a1_End)->Arg(1000)->Arg(100000)->Arg(1000000);
 BENCHMARK(BM_a1_Middle)->Arg(1000)->Arg(100000)->Arg(1000000);

@@ -2,6 +2,7 @@
 
 #include "extensions.h"
 
+#include "core/command_names.h"
 #include "core/document_port.h"
 #include "core/key_state.h"
 #include "core/raw_character.h"
@@ -105,7 +106,7 @@ void runToken(TokenContext& context, const Token& t)
         session.run(t.name);  // a name that matches no command does nothing
         return;
     case Token::Undo:
-        session.run(QStringLiteral("SpeedButton4Click"));
+        session.run(cmd::SpeedButton4Click);
         return;
     case Token::Caret: {
         DocumentPort& doc = session.document();

@@ -1,5 +1,6 @@
 #include "breath_time.h"
 
+#include "core/command_names.h"
 #include "core/document_port.h"
 #include "core/session.h"
 
@@ -202,16 +203,16 @@ void h9Click(Session& session)
 // h10, h12 and tr2: after an apostrophe-like base the sign takes over the base's spacing,
 // after "=" or "+" it is also lowered.
 struct TransferSign {
-    const char16_t* command;
+    QLatin1StringView command;
     char16_t sign;
     int dots;
     bool afterCategory3;          // a base of category 3 counts as an apostrophe
     std::optional<int> otherwiseSteps;
 };
 const TransferSign kTransferSigns[] = {
-    {u"h10Click", u'*', 1, false, 9},
-    {u"h12Click", u'(', 2, true, 9},
-    {u"tr2Click", u')', 3, true, std::nullopt},
+    {cmd::h10Click, u'*', 1, false, 9},
+    {cmd::h12Click, u'(', 2, true, 9},
+    {cmd::tr2Click, u')', 3, true, std::nullopt},
 };
 
 void typeTransfer(Session& session, const TransferSign& t)
@@ -314,12 +315,12 @@ void xr9Click(Session& session)
 std::vector<NamedCommand> timeSignCommands()
 {
     std::vector<NamedCommand> out = {
-        {u"h5Click"_s, h5Click, false},  {u"h6Click"_s, h6Click, true},   {u"h7Click"_s, h7Click, false},
-        {u"h8Click"_s, h8Click, false},  {u"h9Click"_s, h9Click, false},  {u"h11Click"_s, h11Click, false},
-        {u"tr1Click"_s, tr1Click, false}, {u"xr9Click"_s, xr9Click, true}, {u"xr24Click"_s, breathMark, true},
+        {cmd::h5Click, h5Click, false},  {cmd::h6Click, h6Click, true},   {cmd::h7Click, h7Click, false},
+        {cmd::h8Click, h8Click, false},  {cmd::h9Click, h9Click, false},  {cmd::h11Click, h11Click, false},
+        {cmd::tr1Click, tr1Click, false}, {cmd::xr9Click, xr9Click, true}, {cmd::xr24Click, breathMark, true},
     };
     for (const TransferSign& t : kTransferSigns)
-        out.push_back({QString::fromUtf16(t.command), [&t](Session& session) { typeTransfer(session, t); }, false});
+        out.push_back({t.command, [&t](Session& session) { typeTransfer(session, t); }, false});
     return out;
 }
 

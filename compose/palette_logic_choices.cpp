@@ -3,6 +3,7 @@
 // gets the first form, everything else the second.
 #include "palette_logic_support.h"
 
+#include "core/command_names.h"
 #include "core/command_registry.h"
 #include "core/font_roles.h"
 #include "core/session.h"
@@ -26,11 +27,11 @@ struct AutomaticChoice {
 const std::vector<AutomaticChoice>& automaticChoices()
 {
     static const std::vector<AutomaticChoice> table = {
-        {u"xr11Click"_s, {0xF03D, 0xF02B, 0xF048}, true, u"h10Click"_s, u"h9Click"_s},
-        {u"xr12Click"_s, {0xF03D, 0xF02B}, false, u"h12Click"_s, u"h11Click"_s},
-        {u"xr14Click"_s, {0xF03D, 0xF02B}, false, u"tr2Click"_s, u"tr1Click"_s},
-        {u"xr21Click"_s, {0xF03D, 0xF02B, 0xF048, 0xF03B}, false, u"ka8Click"_s, u"ka9Click"_s},
-        {u"xr22Click"_s, {0xF03D, 0xF02B, 0xF048, 0xF03B}, false, u"ka4Click"_s, u"ka1Click"_s},
+        {cmd::xr11Click, {0xF03D, 0xF02B, 0xF048}, true, cmd::h10Click, cmd::h9Click},
+        {cmd::xr12Click, {0xF03D, 0xF02B}, false, cmd::h12Click, cmd::h11Click},
+        {cmd::xr14Click, {0xF03D, 0xF02B}, false, cmd::tr2Click, cmd::tr1Click},
+        {cmd::xr21Click, {0xF03D, 0xF02B, 0xF048, 0xF03B}, false, cmd::ka8Click, cmd::ka9Click},
+        {cmd::xr22Click, {0xF03D, 0xF02B, 0xF048, 0xF03B}, false, cmd::ka4Click, cmd::ka1Click},
     };
     return table;
 }
@@ -61,7 +62,7 @@ void registerChoices(CommandRegistry& registry)
             if (!chosen.isEmpty())
                 session.run(chosen);
         });
-    registry.add(u"xr10Click"_s, [](Session& session) { session.run(u"h6Click"_s); });
+    registry.add(cmd::xr10Click, [](Session& session) { session.run(cmd::h6Click); });
 }
 
 } // namespace qz::special

@@ -5,6 +5,7 @@
 
 #include "compose/martyria.h"
 
+#include "core/command_names.h"
 #include "core/command_registry.h"
 #include "core/document_port.h"
 #include "core/insertion.h"
@@ -29,9 +30,9 @@ struct RegisterMartyria {
 const std::vector<RegisterMartyria>& registerMartyriae()
 {
     static const std::vector<RegisterMartyria> table = {
-        {u"o1Click"_s, u'&', u'A', true},  {u"o2Click"_s, u'!', u'S', true},  {u"o4Click"_s, u'#', u'Z', true},
-        {u"o6Click"_s, u'%', u'x', true},  {u"o8Click"_s, u'$', u'X', true},  {u"m4Click"_s, u'3', u'z', false},
-        {u"m5Click"_s, u'4', u'a', false}, {u"m6Click"_s, u'5', u's', false},
+        {cmd::o1Click, u'&', u'A', true},  {cmd::o2Click, u'!', u'S', true},  {cmd::o4Click, u'#', u'Z', true},
+        {cmd::o6Click, u'%', u'x', true},  {cmd::o8Click, u'$', u'X', true},  {cmd::m4Click, u'3', u'z', false},
+        {cmd::m5Click, u'4', u'a', false}, {cmd::m6Click, u'5', u's', false},
     };
     return table;
 }
@@ -59,7 +60,7 @@ void registerLowerRegister(CommandRegistry& registry)
         });
 
     // The bar of the lower register stands raised.
-    registry.add(u"o9Click"_s, [](Session& session) {
+    registry.add(cmd::o9Click, [](Session& session) {
         typeMartyria(session, u"|"_s, session.settings().fthores);
         bool& kato = session.composition().kato;
         if (!kato)
@@ -72,12 +73,12 @@ void registerLowerRegister(CommandRegistry& registry)
     });
 
     // The main window's check box "Κάτω", which the palettes' Speed_Kato follows.
-    registry.add(u"CheckBox1Click"_s, [](Session& session) {
+    registry.add(cmd::CheckBox1Click, [](Session& session) {
         session.composition().kato = !session.composition().kato;
     });
     // The initial-martyria panel's radio buttons "Κάτω" and "Πάνω".
-    registry.add(u"MartyriaKatoClick"_s, [](Session& session) { session.state<MartyriaPlacement>().kato = true; });
-    registry.add(u"MartyriaPanoClick"_s, [](Session& session) { session.state<MartyriaPlacement>().kato = false; });
+    registry.add(cmd::MartyriaKatoClick, [](Session& session) { session.state<MartyriaPlacement>().kato = true; });
+    registry.add(cmd::MartyriaPanoClick, [](Session& session) { session.state<MartyriaPlacement>().kato = false; });
 }
 
 } // namespace qz::special

@@ -3,6 +3,7 @@
 // chosen item runs its command by name.
 #include "palette_logic_support.h"
 
+#include "core/command_names.h"
 #include "core/command_registry.h"
 #include "core/session.h"
 
@@ -31,25 +32,25 @@ std::vector<MenuOpener> makeOpeners()
     for (int i = 1; i <= 16; ++i)
         en << u"en%1Click"_s.arg(i);
     // The flats menu closes with its fifth item, which runs nothing.
-    std::vector<MenuEntry> flats = commandMenu({u"ft20Click"_s, u"sa6Click"_s, u"ft19Click"_s, u"sa3Click"_s});
+    std::vector<MenuEntry> flats = commandMenu({cmd::ft20Click, cmd::sa6Click, cmd::ft19Click, cmd::sa3Click});
     flats.push_back({QString(), QString()});
     return {
-        {u"di6Click"_s, QString(), commandMenu({u"dm13Click"_s, u"dm14Click"_s, u"dm15Click"_s, u"dm16Click"_s})},
-        {u"sa7Click"_s, u"sa7"_s, flats, true},
-        {u"sa8Click"_s, u"sa8"_s,
-         commandMenu({u"is7Click"_s, u"is6Click"_s, u"is5Click"_s, u"is4Click"_s, u"is3Click"_s, u"is2Click"_s,
-                      u"is1Click"_s})},
-        {u"sa9Click"_s, u"sa9"_s, commandMenu({u"pen4Click"_s, u"pen3Click"_s, u"pen2Click"_s, u"pen1Click"_s})},
-        {u"endeikseisClick"_s, u"endeikseis"_s, commandMenu(en)},
-        {u"par_popClick"_s, u"par_pop"_s,
-         commandMenu({u"par4Click"_s, u"par3Click"_s, u"par2Click"_s, u"par1Click"_s})},
+        {cmd::di6Click, QString(), commandMenu({cmd::dm13Click, cmd::dm14Click, cmd::dm15Click, cmd::dm16Click})},
+        {cmd::sa7Click, u"sa7"_s, flats, true},
+        {cmd::sa8Click, u"sa8"_s,
+         commandMenu({cmd::is7Click, cmd::is6Click, cmd::is5Click, cmd::is4Click, cmd::is3Click, cmd::is2Click,
+                      cmd::is1Click})},
+        {cmd::sa9Click, u"sa9"_s, commandMenu({cmd::pen4Click, cmd::pen3Click, cmd::pen2Click, cmd::pen1Click})},
+        {cmd::endeikseisClick, u"endeikseis"_s, commandMenu(en)},
+        {cmd::par_popClick, u"par_pop"_s,
+         commandMenu({cmd::par4Click, cmd::par3Click, cmd::par2Click, cmd::par1Click})},
         // The settings menu: the keyboard editor, the server window, the settings
         // recovery and the settings window.
-        {u"rythmClick"_s, QString(),
-         {{u"Ρύθμιση Πληκτρολογίου"_s, u"MenuItem17Click"_s},
-          {u"Ρυθμίσεις QZ Server"_s, u"MenuItem18Click"_s},
-          {u"Εντοπισμός Ρυθμίσεων από το Ενεργό Έγγραφο"_s, u"settingsRecoveryClick"_s},
-          {u"Ρυθμίσεις"_s, u"settingsWindowClick"_s}}},
+        {cmd::rythmClick, QString(),
+         {{u"Ρύθμιση Πληκτρολογίου"_s, cmd::MenuItem17Click},
+          {u"Ρυθμίσεις QZ Server"_s, cmd::MenuItem18Click},
+          {u"Εντοπισμός Ρυθμίσεων από το Ενεργό Έγγραφο"_s, cmd::settingsRecoveryClick},
+          {u"Ρυθμίσεις"_s, cmd::settingsWindowClick}}},
     };
 }
 

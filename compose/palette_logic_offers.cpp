@@ -2,6 +2,7 @@
 // that look at the music before them first.
 #include "palette_logic_support.h"
 
+#include "core/command_names.h"
 #include "core/command_registry.h"
 #include "core/document_port.h"
 #include "core/font_roles.h"
@@ -88,22 +89,22 @@ void apostropheWithGorgon(Session& session, char16_t gorgon, QString Settings::*
 
 void registerOffers(CommandRegistry& registry)
 {
-    registry.add(u"a3Click"_s, [](Session& session) {
-        offer(session, session.settings().apostrofos_kentimata, u"a3"_s, {u"a10Click"_s, u"a11Click"_s},
+    registry.add(cmd::a3Click, [](Session& session) {
+        offer(session, session.settings().apostrofos_kentimata, u"a3"_s, {cmd::a10Click, cmd::a11Click},
               [&] { typeNeume(session, u"x"_s, session.settings().normal); });
     });
-    registry.add(u"a11Click"_s, [](Session& session) {
+    registry.add(cmd::a11Click, [](Session& session) {
         joinKentima(session, 0xF09E, [&] { typeNeume(session, u"x"_s, session.settings().normal); });
     });
-    registry.add(u"c13Click"_s, [](Session& session) {
-        offer(session, session.settings().apostrofos_yporoi, u"c13"_s, {u"c15Click"_s, u"c16Click"_s},
+    registry.add(cmd::c13Click, [](Session& session) {
+        offer(session, session.settings().apostrofos_yporoi, u"c13"_s, {cmd::c15Click, cmd::c16Click},
               [&] { typeApostrophe(session); });
     });
-    registry.add(u"c16Click"_s, [](Session& session) {
+    registry.add(cmd::c16Click, [](Session& session) {
         joinKentima(session, 0xF0A0, [&] { typeApostrophe(session); });
     });
-    registry.add(u"c14Click"_s, [](Session& session) { apostropheWithGorgon(session, 0xF0D0, &Settings::normal); });
-    registry.add(u"c17Click"_s, [](Session& session) { apostropheWithGorgon(session, 0xF0A5, &Settings::loipa); });
+    registry.add(cmd::c14Click, [](Session& session) { apostropheWithGorgon(session, 0xF0D0, &Settings::normal); });
+    registry.add(cmd::c17Click, [](Session& session) { apostropheWithGorgon(session, 0xF0A5, &Settings::loipa); });
 }
 
 } // namespace qz::special

@@ -4,6 +4,7 @@
 // old-sign pair of pa2.
 #include "palette_logic_support.h"
 
+#include "core/command_names.h"
 #include "core/paragraph_format.h"
 #include "core/command_registry.h"
 #include "core/document_port.h"
@@ -139,20 +140,20 @@ void newParagraph(Session& session)
 
 void registerSigns(CommandRegistry& registry)
 {
-    registry.add(u"b21Click"_s, joinedYporroi);
-    registry.add(u"ka8Click"_s, [](Session& session) { loweredTimeSign(session, sym(0x00A9), &Settings::normal); });
-    registry.add(u"ka9Click"_s, [](Session& session) { loweredTimeSign(session, u"M"_s, &Settings::loipa); });
-    registry.add(u"kar5Click"_s, breathMark);
-    registry.add(u"m8Click"_s, kernedTilde);
-    registry.add(u"dm13Click"_s, [](Session& session) { measureSign(session, 0xF0A5, u']'); });
-    registry.add(u"dm14Click"_s, [](Session& session) { measureSign(session, 0xF0A6, u'}'); });
-    registry.add(u"dm15Click"_s, [](Session& session) { measureSign(session, 0xF0A7, u'|'); });
-    registry.add(u"par1Click"_s, [](Session& session) { referenceMark(session, u'a', 0.8); });
-    registry.add(u"par2Click"_s, [](Session& session) { referenceMark(session, u'b', 0.8); });
-    registry.add(u"par3Click"_s, [](Session& session) { referenceMark(session, u'c', 0.8); });
-    registry.add(u"par4Click"_s, [](Session& session) { referenceMark(session, u'd', 0.6); });
-    registry.add(u"SpeedButton14Click"_s, newParagraph);
-    registry.add(u"pa2Click"_s, [](Session& session) {
+    registry.add(cmd::b21Click, joinedYporroi);
+    registry.add(cmd::ka8Click, [](Session& session) { loweredTimeSign(session, sym(0x00A9), &Settings::normal); });
+    registry.add(cmd::ka9Click, [](Session& session) { loweredTimeSign(session, u"M"_s, &Settings::loipa); });
+    registry.add(cmd::kar5Click, breathMark);
+    registry.add(cmd::m8Click, kernedTilde);
+    registry.add(cmd::dm13Click, [](Session& session) { measureSign(session, 0xF0A5, u']'); });
+    registry.add(cmd::dm14Click, [](Session& session) { measureSign(session, 0xF0A6, u'}'); });
+    registry.add(cmd::dm15Click, [](Session& session) { measureSign(session, 0xF0A7, u'|'); });
+    registry.add(cmd::par1Click, [](Session& session) { referenceMark(session, u'a', 0.8); });
+    registry.add(cmd::par2Click, [](Session& session) { referenceMark(session, u'b', 0.8); });
+    registry.add(cmd::par3Click, [](Session& session) { referenceMark(session, u'c', 0.8); });
+    registry.add(cmd::par4Click, [](Session& session) { referenceMark(session, u'd', 0.6); });
+    registry.add(cmd::SpeedButton14Click, newParagraph);
+    registry.add(cmd::pa2Click, [](Session& session) {
         typeNeume(session, u"s"_s, session.settings().palaia);
         typeNeume(session, u"x"_s, session.settings().palaia);
     });

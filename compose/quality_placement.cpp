@@ -1,5 +1,6 @@
 #include "quality_placement.h"
 
+#include "core/command_names.h"
 #include "core/document_port.h"
 #include "core/session.h"
 
@@ -295,9 +296,9 @@ void g18Click(Session& session)
 std::vector<NamedCommand> qualityPlacementCommands()
 {
     return {
-        {u"g1Click"_s, g1Click, true},   {u"g2Click"_s, g2Click, true},  {u"g4Click"_s, g4Click, true},
-        {u"g5Click"_s, g5Click, false},  {u"g6Click"_s, g6Click, true},  {u"g7Click"_s, g7Click, true},
-        {u"g8Click"_s, g8Click, false},  {u"g18Click"_s, g18Click, false},
+        {cmd::g1Click, g1Click, true},   {cmd::g2Click, g2Click, true},  {cmd::g4Click, g4Click, true},
+        {cmd::g5Click, g5Click, false},  {cmd::g6Click, g6Click, true},  {cmd::g7Click, g7Click, true},
+        {cmd::g8Click, g8Click, false},  {cmd::g18Click, g18Click, false},
     };
 }
 

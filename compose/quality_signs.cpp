@@ -1,5 +1,6 @@
 #include "quality_signs.h"
 
+#include "core/command_names.h"
 #include "core/session.h"
 
 namespace qz::quality {
@@ -17,25 +18,25 @@ constexpr Colours P = Colours::Palaia;
 
 // Signs typed as they are, whatever stands before them.
 struct FixedSign {
-    const char16_t* command;
+    QLatin1StringView command;
     Sign sign;
 };
 constexpr FixedSign kFixedSigns[] = {
-    {u"g14Click", {u'>', Normal, P}},  {u"g15Click", {u'\\', Normal, N}}, {u"g16Click", {u'\\', Loipa, N}},
-    {u"g17Click", {u'|', Loipa, N}},   {u"g19Click", {u'.', Normal, P}},  {u"g21Click", {u')', Palaia, P}},
-    {u"g22Click", {u'>', Palaia, P}},  {u"g23Click", {u'=', Palaia, P}},  {u"g24Click", {u'Q', Palaia, P}},
+    {cmd::g14Click, {u'>', Normal, P}},  {cmd::g15Click, {u'\\', Normal, N}}, {cmd::g16Click, {u'\\', Loipa, N}},
+    {cmd::g17Click, {u'|', Loipa, N}},   {cmd::g19Click, {u'.', Normal, P}},  {cmd::g21Click, {u')', Palaia, P}},
+    {cmd::g22Click, {u'>', Palaia, P}},  {cmd::g23Click, {u'=', Palaia, P}},  {cmd::g24Click, {u'Q', Palaia, P}},
 };
 
 // Two forms that turn into each other when pressed again; the first elsewhere.
 struct TwoFormSign {
-    const char16_t* command;
+    QLatin1StringView command;
     CycleRule rules[2];
     Sign otherwise;
 };
 constexpr TwoFormSign kTwoFormSigns[] = {
-    {u"g13Click", {{u'.', Palaia, {u'.', Normal, P}}, {u'.', Normal, {u'.', Palaia, P}}}, {u'.', Palaia, P}},
-    {u"g20Click", {{u'0', Palaia, {u')', Palaia, P}}, {u')', Palaia, {u'0', Palaia, P}}}, {u'0', Palaia, P}},
-    {u"g25Click", {{u'+', Palaia, {u'1', Palaia, P}}, {u'1', Palaia, {u'+', Palaia, P}}}, {u'+', Palaia, P}},
+    {cmd::g13Click, {{u'.', Palaia, {u'.', Normal, P}}, {u'.', Normal, {u'.', Palaia, P}}}, {u'.', Palaia, P}},
+    {cmd::g20Click, {{u'0', Palaia, {u')', Palaia, P}}, {u')', Palaia, {u'0', Palaia, P}}}, {u'0', Palaia, P}},
+    {cmd::g25Click, {{u'+', Palaia, {u'1', Palaia, P}}, {u'1', Palaia, {u'+', Palaia, P}}}, {u'+', Palaia, P}},
 };
 
 // g3: "q" of the old signs, "q" and "Q" of the neumes, and the old "q" again (the fourth
@@ -48,7 +49,7 @@ constexpr CycleRule kG9Cycle[] = {{u'z', Ison, {u'x', Ison, N}}, {u'x', Ison, {u
 constexpr CycleRule kG11Cycle[] = {{u'Z', Ison, {u'X', Ison, N}}, {u'X', Ison, {u'Z', Ison, N}}};
 
 struct IsonSign {
-    const char16_t* command;
+    QLatin1StringView command;
     std::span<const CycleRule> cycle;
     char16_t sign;
     double raise;    // 0: none; else raised by Round(raise × size) over its position
@@ -56,10 +57,10 @@ struct IsonSign {
     bool guarded;
 };
 const IsonSign kIsonSigns[] = {
-    {u"g9Click", kG9Cycle, u'z', 0.0, 15, true},
-    {u"g10Click", {}, u'x', 0.0, 15, false},
-    {u"g11Click", kG11Cycle, u'Z', 0.1, 16, true},
-    {u"g12Click", {}, u'X', 0.0, 15, false},
+    {cmd::g9Click, kG9Cycle, u'z', 0.0, 15, true},
+    {cmd::g10Click, {}, u'x', 0.0, 15, false},
+    {cmd::g11Click, kG11Cycle, u'Z', 0.1, 16, true},
+    {cmd::g12Click, {}, u'X', 0.0, 15, false},
 };
 
 void typeTwoForm(Session& session, const TwoFormSign& sign)
@@ -109,14 +110,14 @@ std::vector<NamedCommand> qualitySignCommands()
 {
     std::vector<NamedCommand> out;
     for (const FixedSign& fixed : kFixedSigns)
-        out.push_back({QString::fromUtf16(fixed.command),
+        out.push_back({fixed.command,
                        [sign = fixed.sign](Session& session) { typeSign(session, sign); }, true});
     for (const TwoFormSign& sign : kTwoFormSigns)
-        out.push_back({QString::fromUtf16(sign.command), [&sign](Session& session) { typeTwoForm(session, sign); },
+        out.push_back({sign.command, [&sign](Session& session) { typeTwoForm(session, sign); },
                        true});
-    out.push_back({u"g3Click"_s, [](Session& session) { fourFormCycle(session, kG3Forms); }, true});
+    out.push_back({cmd::g3Click, [](Session& session) { fourFormCycle(session, kG3Forms); }, true});
     for (const IsonSign& sign : kIsonSigns)
-        out.push_back({QString::fromUtf16(sign.command), [&sign](Session& session) { typeIson(session, sign); },
+        out.push_back({sign.command, [&sign](Session& session) { typeIson(session, sign); },
                        sign.guarded});
     return out;
 }

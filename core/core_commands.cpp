@@ -1,5 +1,6 @@
 #include "core_commands.h"
 
+#include "command_names.h"
 #include "command_registry.h"
 #include "insertion.h"
 #include "palette_table.h"
@@ -27,13 +28,13 @@ void typeRow(Session& session, const PaletteRow& row)
 
 // The time signs of "Χρονική Αγωγή" with their two forms, both in the xronos role.
 struct TimeSign {
-    const char16_t* command;
+    QLatin1StringView command;
     char16_t first;
     char16_t second;
 };
 constexpr TimeSign kTimeSigns[] = {
-    {u"x8Click", u'S', u's'},  {u"x9Click", u'D', u'd'},  {u"x10Click", u'F', u'f'}, {u"x11Click", u'J', u'j'},
-    {u"x12Click", u'K', u'k'}, {u"x13Click", u'L', u'l'}, {u"x14Click", u':', u';'},
+    {cmd::x8Click, u'S', u's'},  {cmd::x9Click, u'D', u'd'},  {cmd::x10Click, u'F', u'f'}, {cmd::x11Click, u'J', u'j'},
+    {cmd::x12Click, u'K', u'k'}, {cmd::x13Click, u'L', u'l'}, {cmd::x14Click, u':', u';'},
 };
 
 } // namespace
@@ -45,21 +46,21 @@ void registerCoreCommands(CommandRegistry& registry)
             registry.add(row.command, [&row](Session& session) { typeRow(session, row); });
 
     // f5 types what f4 types and marks the next gorgon as an old sign.
-    registry.add(u"f5Click"_s, [](Session& session) {
+    registry.add(cmd::f5Click, [](Session& session) {
         for (const PaletteGroup& group : paletteGroups())
             for (const PaletteRow& row : group.rows)
-                if (row.command == u"f5Click"_s)
+                if (row.command == cmd::f5Click)
                     typeRow(session, row);
         session.composition().oldSignGorgon = true;
     });
 
     for (const TimeSign& sign : kTimeSigns)
-        registry.add(QString::fromUtf16(sign.command), [sign](Session& session) {
+        registry.add(sign.command, [sign](Session& session) {
             const QString& font = session.settings().xronos;
             Eisagogixronos(session, QString(QChar(sign.first)), font, QString(QChar(sign.second)), font);
         });
 
-    registry.add(u"SpeedButton1Click"_s, [](Session& session) { session.toggleOldSignMode(); });
+    registry.add(cmd::SpeedButton1Click, [](Session& session) { session.toggleOldSignMode(); });
     registerUndoCommand(registry);
 }
 

@@ -1,5 +1,6 @@
 #include "undo_command.h"
 
+#include "command_names.h"
 #include "command_registry.h"
 #include "messages.h"
 #include "session.h"
@@ -27,7 +28,7 @@ void undoLastCommand(Session& session)
 
 void registerUndoCommand(CommandRegistry& registry)
 {
-    registry.add(QStringLiteral("SpeedButton4Click"), undoLastCommand);
+    registry.add(cmd::SpeedButton4Click, undoLastCommand);
 }
 
 } // namespace qz

@@ -2,6 +2,7 @@
 
 #include "extras/connection.h"
 #include "extras/convert_window.h"
+#include "core/command_names.h"
 #include "core/paragraph_format.h"
 #include "extras/recolour_window.h"
 #include "extras/recovery.h"
@@ -15,11 +16,11 @@ using namespace Qt::StringLiterals;
 
 void registerDocumentPassCommands(CommandRegistry& registry)
 {
-    registry.add(u"FontConversionClick"_s, [](Session& s) { conversionWindow(s).requestOpen(); });
-    registry.add(u"ColourChangeClick"_s, [](Session& s) { colourWindow(s).requestOpen(); });
-    registry.add(u"RecoverSettingsClick"_s, [](Session& s) { recoverOnDemand(s); });
-    registry.add(u"ParagraphFormatClick"_s, paragraphFormatCommand);
-    registry.add(u"ConnectWordClick"_s, connectToDocument);
+    registry.add(cmd::FontConversionClick, [](Session& s) { conversionWindow(s).requestOpen(); });
+    registry.add(cmd::ColourChangeClick, [](Session& s) { colourWindow(s).requestOpen(); });
+    registry.add(cmd::RecoverSettingsClick, [](Session& s) { recoverOnDemand(s); });
+    registry.add(cmd::ParagraphFormatClick, paragraphFormatCommand);
+    registry.add(cmd::ConnectWordClick, connectToDocument);
 }
 
 } // namespace qz

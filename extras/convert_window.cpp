@@ -3,6 +3,7 @@
 #include "extras/convert_steps.h"
 #include "extras/convert_tables.h"
 
+#include "core/command_names.h"
 #include "core/messages.h"
 #include "core/session.h"
 #include "settings/number.h"
@@ -191,7 +192,7 @@ QString conversionCloseQuestion()
 void closeConversionWindow(Session& session)
 {
     // Closing the window ends its passes (the initial letters and the lyrics tidy-up).
-    session.run(QStringLiteral("StopPassesClick"));
+    session.run(cmd::StopPassesClick);
     if (!conversionTargetsDiffer(session))
         return;
     if (session.prompts().question(QStringLiteral("Νευμοθέτης - QZ"), conversionCloseQuestion(), Buttons::YesNo) !=

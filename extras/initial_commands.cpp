@@ -5,6 +5,7 @@
 #include "extras/initial_pass.h"
 #include "extras/initial_textbox.h"
 
+#include "core/command_names.h"
 #include "core/command_registry.h"
 #include "core/session.h"
 
@@ -14,27 +15,27 @@ void registerInitialLetterCommands(CommandRegistry& registry)
 {
     using namespace Qt::StringLiterals;
     struct Handler {
-        const char16_t* name;
+        QLatin1StringView name;
         void (*run)(Session&);
     };
     static constexpr Handler kHandlers[] = {
-        {u"SpeedButton28Click", exportCommand},
-        {u"ExportFileClick", exportCommand},
-        {u"SpeedButton13Click", [](Session& s) { initialLetterWindow(s).requestOpen(); }},
-        {u"InitialLetterClick", [](Session& s) { initialLetterWindow(s).requestOpen(); }},
-        {u"TForm6.FormShow", showInitialLetterWindow},
-        {u"TForm6.BitBtn1Click", insertInitialLetter},
-        {u"InitialLetterConvertClick", startInitialLetterPass},
-        {u"InitialLetterConvertTimer", initialLetterTick},
-        {u"TextBoxInitialsClick", [](Session& s) { moveTextBoxInitials(s); }},
-        {u"StopPassesClick",
+        {cmd::SpeedButton28Click, exportCommand},
+        {cmd::ExportFileClick, exportCommand},
+        {cmd::SpeedButton13Click, [](Session& s) { initialLetterWindow(s).requestOpen(); }},
+        {cmd::InitialLetterClick, [](Session& s) { initialLetterWindow(s).requestOpen(); }},
+        {cmd::TForm6_FormShow, showInitialLetterWindow},
+        {cmd::TForm6_BitBtn1Click, insertInitialLetter},
+        {cmd::InitialLetterConvertClick, startInitialLetterPass},
+        {cmd::InitialLetterConvertTimer, initialLetterTick},
+        {cmd::TextBoxInitialsClick, [](Session& s) { moveTextBoxInitials(s); }},
+        {cmd::StopPassesClick,
          [](Session& s) {
              stopInitialLetterPass(s);
-             s.run(u"LyricsTidyStop"_s);
+             s.run(cmd::LyricsTidyStop);
          }},
     };
     for (const Handler& h : kHandlers)
-        registry.add(QString::fromUtf16(h.name), h.run);
+        registry.add(h.name, h.run);
 }
 
 } // namespace qz

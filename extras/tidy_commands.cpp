@@ -2,6 +2,7 @@
 
 #include "extras/tidy_state.h"
 
+#include "core/command_names.h"
 #include "core/command_registry.h"
 #include "core/document_port.h"
 #include "core/font_roles.h"
@@ -149,7 +150,7 @@ void togglePanels(Session& session)
         madeVisible = madeVisible || shown;
     }
     if (madeVisible)
-        session.run(u"SpeedButton25Click"_s);
+        session.run(cmd::SpeedButton25Click);
 }
 
 void foldPalettes(Session& session)
@@ -200,36 +201,36 @@ void selectNextCharacter(Session& session)
 
 void registerTidyCommands(CommandRegistry& registry)
 {
-    registry.add(u"SpeedButton25Click"_s, selectPreviousCharacter);
-    registry.add(u"SpeedButton31Click"_s, selectNextCharacter);
-    registry.add(u"SpeedButton7Click"_s,
+    registry.add(cmd::SpeedButton25Click, selectPreviousCharacter);
+    registry.add(cmd::SpeedButton31Click, selectNextCharacter);
+    registry.add(cmd::SpeedButton7Click,
                  [](Session& s) { guarded(s, [](DocumentPort& d) { nudgePosition(d, +1); }); });
-    registry.add(u"SpeedButton9Click"_s,
+    registry.add(cmd::SpeedButton9Click,
                  [](Session& s) { guarded(s, [](DocumentPort& d) { nudgePosition(d, -1); }); });
-    registry.add(u"SpeedButton8Click"_s,
+    registry.add(cmd::SpeedButton8Click,
                  [](Session& s) { guarded(s, [](DocumentPort& d) { nudgeHorizontally(d, +1.0f); }); });
-    registry.add(u"SpeedButton10Click"_s,
+    registry.add(cmd::SpeedButton10Click,
                  [](Session& s) { guarded(s, [](DocumentPort& d) { nudgeHorizontally(d, -1.0f); }); });
-    registry.add(u"SpeedButton5Click"_s, [](Session& s) {
+    registry.add(cmd::SpeedButton5Click, [](Session& s) {
         guarded(s, [](DocumentPort& d) {
             resizeLine(d, [](float size) { return size < kSmallSizeLimitCondense && size > 1.0f; }, -kSizeStep);
         });
     });
-    registry.add(u"SpeedButton6Click"_s, [](Session& s) {
+    registry.add(cmd::SpeedButton6Click, [](Session& s) {
         guarded(s, [](DocumentPort& d) {
             resizeLine(d, [](float size) { return size < kSmallSizeLimitWiden; }, kSizeStep);
         });
     });
-    registry.add(u"SpeedButton15Click"_s,
+    registry.add(cmd::SpeedButton15Click,
                  [](Session& s) { guarded(s, [&s](DocumentPort& d) { typeSpace(s, d); }); });
-    registry.add(u"SpeedButton35Click"_s, [](Session& s) {
+    registry.add(cmd::SpeedButton35Click, [](Session& s) {
         guarded(s, [](DocumentPort& d) {
             const int end = d.selectionEnd();
             d.setRange(end, end);
             d.typeBackspace();
         });
     });
-    registry.add(u"SpeedButton3Click"_s, [](Session& s) {
+    registry.add(cmd::SpeedButton3Click, [](Session& s) {
         hidePanels(s);
         guarded(s, [](DocumentPort& d) {
             Font f;
@@ -237,15 +238,15 @@ void registerTidyCommands(CommandRegistry& registry)
             d.setSelectionFont(f);
         });
     });
-    registry.add(u"Button2Click"_s, [](Session& s) {
+    registry.add(cmd::Button2Click, [](Session& s) {
         hidePanels(s);
         tidyState(s).requestCaptureFocus();
     });
-    registry.add(u"SpeedButton32Click"_s, foldPalettes);
-    registry.add(u"SpeedButton33Click"_s, foldPalettes);
-    registry.add(u"N8Click"_s, togglePanels);
-    registry.add(u"SpeedButton18Click"_s, togglePanels);
-    registry.add(u"move_clientClick"_s, [](Session& s) {
+    registry.add(cmd::SpeedButton32Click, foldPalettes);
+    registry.add(cmd::SpeedButton33Click, foldPalettes);
+    registry.add(cmd::N8Click, togglePanels);
+    registry.add(cmd::SpeedButton18Click, togglePanels);
+    registry.add(cmd::move_clientClick, [](Session& s) {
         TidyState& state = tidyState(s);
         state.setWindowShown(!state.windowShown());
     });

@@ -3,6 +3,7 @@
 #include "extras/tidy_commands.h"
 #include "extras/utility_state.h"
 
+#include "core/command_names.h"
 #include "core/command_registry.h"
 #include "core/session.h"
 
@@ -46,23 +47,23 @@ void registerExtrasUtilityCommands(CommandRegistry& registry)
 {
     registerTidyCommands(registry);
 
-    registry.add(u"N18Click"_s, switchToolbars);
-    registry.add(u"N10Click"_s, [](Session& s) {
+    registry.add(cmd::N18Click, switchToolbars);
+    registry.add(cmd::N10Click, [](Session& s) {
         UtilityState& state = utilityState(s);
         s.os().open(state.helpFile());
     });
-    registry.add(u"N19Click"_s, [](Session& s) {
+    registry.add(cmd::N19Click, [](Session& s) {
         UtilityState& state = utilityState(s);
         if (!state.libraryUrl.isEmpty())
             s.os().open(state.libraryUrl);
     });
-    registry.add(u"N14Click"_s, [](Session& s) {
+    registry.add(cmd::N14Click, [](Session& s) {
         UtilityState& state = utilityState(s);
         s.os().removeFontResource(state.fontFile());
     });
-    for (const QString& name : {u"N11Click"_s, u"SpeedButton22Click"_s})
+    for (const QString& name : {cmd::N11Click, cmd::SpeedButton22Click})
         registry.add(name, [](Session& s) { utilityState(s).requestAbout(); });
-    for (const QString& name : {u"N16Click"_s, u"MenuItem17Click"_s, u"SpeedButton30Click"_s})
+    for (const QString& name : {cmd::N16Click, cmd::MenuItem17Click, cmd::SpeedButton30Click})
         registry.add(name, openKeyboardEditor);
 }
 

@@ -3,6 +3,7 @@
 #include "keyboard/keyboard_state.h"
 #include "keyboard/polytonic_keyboard.h"
 
+#include "core/command_names.h"
 #include "core/command_registry.h"
 #include "core/document_port.h"
 #include "core/messages.h"
@@ -31,9 +32,9 @@ void runTableKey(Session& session, QChar c)
     if (c >= u'1' && c <= u'5')
         state.setLayer(c.unicode() - u'0');
     else if (c == u'\r')
-        runNamed(session, u"SpeedButton14Click"_s);
+        runNamed(session, cmd::SpeedButton14Click);
     else if (c == u' ')
-        runNamed(session, u"SpeedButton15Click"_s);
+        runNamed(session, cmd::SpeedButton15Click);
     // Every key, the ones above included, then runs what the table names for it.
     const QString name = state.table.command(c.unicode(), state.layer());
     if (!name.isEmpty())

@@ -4,6 +4,7 @@
 #include "keyboard/macro_store.h"
 #include "keyboard/polytonic_keyboard.h"
 
+#include "core/command_names.h"
 #include "core/document_port.h"
 #include "core/messages.h"
 #include "core/session.h"
@@ -205,7 +206,7 @@ std::vector<KeyAction> applyKeyActions(Session& session, const KeyResult& result
             });
             break;
         case KeyAction::Undo:
-            session.run(u"SpeedButton4Click"_s);
+            session.run(cmd::SpeedButton4Click);
             break;
         case KeyAction::ZoomOut:
             --session.values().zoomSteps;

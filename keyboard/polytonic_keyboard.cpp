@@ -1,5 +1,6 @@
 #include "keyboard/polytonic_keyboard.h"
 
+#include "core/command_names.h"
 #include "core/command_registry.h"
 #include "core/document_port.h"
 #include "core/messages.h"
@@ -110,30 +111,30 @@ void registerPolytonicCommands(CommandRegistry& registry)
     for (int mark = 1; mark <= kPolytonicMarks; ++mark)
         registry.add(u"pn%1Click"_s.arg(mark),
                      [mark](Session& session) { polytonicKeyboard(session).pressMark(mark); });
-    registry.add(u"pn12Click"_s, [](Session& session) { polytonicKeyboard(session).toggleDiaeresis(); });
-    registry.add(u"pn15Click"_s, [](Session& session) { polytonicKeyboard(session).toggleIotaSubscript(); });
+    registry.add(cmd::pn12Click, [](Session& session) { polytonicKeyboard(session).toggleDiaeresis(); });
+    registry.add(cmd::pn15Click, [](Session& session) { polytonicKeyboard(session).toggleIotaSubscript(); });
 
     for (const PolytonicLetter& letter : polytonicLetters())
-        registry.add(QString::fromUtf16(letter.command), [&letter](Session& session) {
+        registry.add(letter.command, [&letter](Session& session) {
             typeLetter(session, polytonicCode(letter, polytonicKeyboard(session).input()));
         });
-    registry.add(u"SpeedButton_rmClick"_s, [](Session& session) {
+    registry.add(cmd::SpeedButton_rmClick, [](Session& session) {
         typeLetter(session, smallRhoCode(polytonicKeyboard(session).mark()));
     });
-    registry.add(u"SpeedButton_rkClick"_s, [](Session& session) {
+    registry.add(cmd::SpeedButton_rkClick, [](Session& session) {
         PolytonicKeyboard& keyboard = polytonicKeyboard(session);
         keyboard.clearOffset();
         typeLetter(session, capitalRhoCode(keyboard.mark()));
     });
 
     for (const NumeralSign& sign : numeralSigns())
-        registry.add(QString::fromUtf16(sign.command), [code = sign.code](Session& session) {
+        registry.add(sign.command, [code = sign.code](Session& session) {
             guarded(session, [&] { typePolytonic(session, QString(QChar(code))); });
         });
 
     // The panel button: PanelPliktro shown or hidden on both palettes, then the
     // keyboard field takes the keys.
-    registry.add(u"SpeedButton12Click"_s, [](Session& session) {
+    registry.add(cmd::SpeedButton12Click, [](Session& session) {
         PolytonicKeyboard& keyboard = polytonicKeyboard(session);
         keyboard.setPanelOpen(!keyboard.panelOpen());
         keyboard.requestCaptureFocus();

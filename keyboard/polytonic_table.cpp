@@ -1,5 +1,7 @@
 #include "keyboard/polytonic_table.h"
 
+#include "core/command_names.h"
+
 #include <QChar>
 
 namespace qz {
@@ -12,7 +14,7 @@ constexpr int kPerispomeni = 11;
 
 using F = LetterFamily;
 
-PolytonicLetter longSmall(const char16_t* command, char16_t letter, char16_t plain, char16_t i, char16_t io,
+PolytonicLetter longSmall(QLatin1StringView command, char16_t letter, char16_t plain, char16_t i, char16_t io,
                           char16_t iv, char16_t ip, char16_t o, char16_t v, char16_t p, char16_t b, char16_t bi)
 {
     PolytonicLetter l{command, letter, F::Long, plain, o, v, b};
@@ -20,7 +22,7 @@ PolytonicLetter longSmall(const char16_t* command, char16_t letter, char16_t pla
     return l;
 }
 
-PolytonicLetter longCap(const char16_t* command, char16_t letter, char16_t plain, char16_t i, char16_t o,
+PolytonicLetter longCap(QLatin1StringView command, char16_t letter, char16_t plain, char16_t i, char16_t o,
                         char16_t v, char16_t b, char16_t bi)
 {
     PolytonicLetter l{command, letter, F::LongCap, plain, o, v, b};
@@ -28,13 +30,13 @@ PolytonicLetter longCap(const char16_t* command, char16_t letter, char16_t plain
     return l;
 }
 
-PolytonicLetter shortLetter(const char16_t* command, char16_t letter, char16_t plain, char16_t v, char16_t o,
+PolytonicLetter shortLetter(QLatin1StringView command, char16_t letter, char16_t plain, char16_t v, char16_t o,
                             char16_t b)
 {
     return PolytonicLetter{command, letter, F::Short, plain, o, v, b};
 }
 
-PolytonicLetter narrowSmall(const char16_t* command, char16_t letter, char16_t plain, char16_t d, char16_t dv,
+PolytonicLetter narrowSmall(QLatin1StringView command, char16_t letter, char16_t plain, char16_t d, char16_t dv,
                             char16_t dox, char16_t dp, char16_t v, char16_t o, char16_t p, char16_t b)
 {
     PolytonicLetter l{command, letter, F::Narrow, plain, o, v, b};
@@ -42,7 +44,7 @@ PolytonicLetter narrowSmall(const char16_t* command, char16_t letter, char16_t p
     return l;
 }
 
-PolytonicLetter narrowCap(const char16_t* command, char16_t letter, char16_t plain, char16_t d, char16_t v,
+PolytonicLetter narrowCap(QLatin1StringView command, char16_t letter, char16_t plain, char16_t d, char16_t v,
                           char16_t o, char16_t b)
 {
     PolytonicLetter l{command, letter, F::NarrowCap, plain, o, v, b};
@@ -105,20 +107,20 @@ const std::vector<PolytonicLetter>& polytonicLetters()
     // ι υ:                plain   D       D+V     D+O     D+P     V       O       P       B
     // Ι Υ:                plain   D       V       O       B
     static const std::vector<PolytonicLetter> rows = {
-        longSmall(u"SpeedButton42Click", u'α', 0x03B1, 0x1FB3, 0x1FB4, 0x1FB2, 0x1FB7, 0x1F71, 0x1F70, 0x1FB6, 0x1F00, 0x1F80),
-        longCap(u"SpeedButton43Click", u'Α', 0x0391, 0x1FBC, 0x1FBB, 0x1FBA, 0x1F08, 0x1F88),
-        shortLetter(u"SpeedButton44Click", u'ε', 0x03B5, 0x1F72, 0x1F73, 0x1F10),
-        shortLetter(u"SpeedButton45Click", u'Ε', 0x0395, 0x1FC8, 0x1FC9, 0x1F18),
-        longSmall(u"SpeedButton46Click", u'η', 0x03B7, 0x1FC3, 0x1FC4, 0x1FC2, 0x1FC7, 0x1F75, 0x1F74, 0x1FC6, 0x1F20, 0x1F90),
-        longCap(u"SpeedButton47Click", u'Η', 0x0397, 0x1FCC, 0x1FCB, 0x1FCA, 0x1F28, 0x1F98),
-        narrowSmall(u"SpeedButton48Click", u'ι', 0x03B9, 0x03CA, 0x1FD2, 0x1FD3, 0x1FD7, 0x1F76, 0x1F77, 0x1FD6, 0x1F30),
-        narrowCap(u"SpeedButton49Click", u'Ι', 0x0399, 0x03AA, 0x1FDA, 0x1FDB, 0x1F38),
-        shortLetter(u"SpeedButton50Click", u'ο', 0x03BF, 0x1F78, 0x1F79, 0x1F40),
-        shortLetter(u"SpeedButton51Click", u'Ο', 0x039F, 0x1FF8, 0x1FF9, 0x1F48),
-        narrowSmall(u"SpeedButton52Click", u'υ', 0x03C5, 0x03CB, 0x1FE2, 0x1FE3, 0x1FE7, 0x1F7A, 0x1F7B, 0x1FE6, 0x1F50),
-        narrowCap(u"SpeedButton53Click", u'Υ', 0x03A5, 0x03AB, 0x1FEA, 0x1FEB, 0x1F58),
-        longSmall(u"SpeedButton54Click", u'ω', 0x03C9, 0x1FF3, 0x1FF4, 0x1FF2, 0x1FF7, 0x1F7D, 0x1F7C, 0x1FF6, 0x1F60, 0x1FA0),
-        longCap(u"SpeedButton55Click", u'Ω', 0x03A9, 0x1FFC, 0x1FFB, 0x1FFA, 0x1F68, 0x1FA8),
+        longSmall(cmd::SpeedButton42Click, u'α', 0x03B1, 0x1FB3, 0x1FB4, 0x1FB2, 0x1FB7, 0x1F71, 0x1F70, 0x1FB6, 0x1F00, 0x1F80),
+        longCap(cmd::SpeedButton43Click, u'Α', 0x0391, 0x1FBC, 0x1FBB, 0x1FBA, 0x1F08, 0x1F88),
+        shortLetter(cmd::SpeedButton44Click, u'ε', 0x03B5, 0x1F72, 0x1F73, 0x1F10),
+        shortLetter(cmd::SpeedButton45Click, u'Ε', 0x0395, 0x1FC8, 0x1FC9, 0x1F18),
+        longSmall(cmd::SpeedButton46Click, u'η', 0x03B7, 0x1FC3, 0x1FC4, 0x1FC2, 0x1FC7, 0x1F75, 0x1F74, 0x1FC6, 0x1F20, 0x1F90),
+        longCap(cmd::SpeedButton47Click, u'Η', 0x0397, 0x1FCC, 0x1FCB, 0x1FCA, 0x1F28, 0x1F98),
+        narrowSmall(cmd::SpeedButton48Click, u'ι', 0x03B9, 0x03CA, 0x1FD2, 0x1FD3, 0x1FD7, 0x1F76, 0x1F77, 0x1FD6, 0x1F30),
+        narrowCap(cmd::SpeedButton49Click, u'Ι', 0x0399, 0x03AA, 0x1FDA, 0x1FDB, 0x1F38),
+        shortLetter(cmd::SpeedButton50Click, u'ο', 0x03BF, 0x1F78, 0x1F79, 0x1F40),
+        shortLetter(cmd::SpeedButton51Click, u'Ο', 0x039F, 0x1FF8, 0x1FF9, 0x1F48),
+        narrowSmall(cmd::SpeedButton52Click, u'υ', 0x03C5, 0x03CB, 0x1FE2, 0x1FE3, 0x1FE7, 0x1F7A, 0x1F7B, 0x1FE6, 0x1F50),
+        narrowCap(cmd::SpeedButton53Click, u'Υ', 0x03A5, 0x03AB, 0x1FEA, 0x1FEB, 0x1F58),
+        longSmall(cmd::SpeedButton54Click, u'ω', 0x03C9, 0x1FF3, 0x1FF4, 0x1FF2, 0x1FF7, 0x1F7D, 0x1F7C, 0x1FF6, 0x1F60, 0x1FA0),
+        longCap(cmd::SpeedButton55Click, u'Ω', 0x03A9, 0x1FFC, 0x1FFB, 0x1FFA, 0x1F68, 0x1FA8),
     };
     return rows;
 }
@@ -145,8 +147,8 @@ char16_t capitalRhoCode(int mark) { return mark == 2 ? 0x1FEC : 0x03A1; }
 const std::vector<NumeralSign>& numeralSigns()
 {
     static const std::vector<NumeralSign> rows = {
-        {u"stigmaClick", 0x03DA},   {u"koppaClick", 0x03DE}, {u"sampiClick", 0x03E0},
-        {u"xiliadesClick", 0x0375}, {u"ateleiaClick", 0x00B7},
+        {cmd::stigmaClick, 0x03DA},   {cmd::koppaClick, 0x03DE}, {cmd::sampiClick, 0x03E0},
+        {cmd::xiliadesClick, 0x0375}, {cmd::ateleiaClick, 0x00B7},
     };
     return rows;
 }

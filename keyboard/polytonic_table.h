@@ -3,6 +3,7 @@
 // alone), the diaeresis and the iota subscript.
 #pragma once
 
+#include <QLatin1StringView>
 #include <QString>
 
 #include <vector>
@@ -32,7 +33,7 @@ struct PolytonicInput {
 enum class LetterFamily { Long, LongCap, Short, Narrow, NarrowCap };
 
 struct PolytonicLetter {
-    const char16_t* command;  // the button's command
+    QLatin1StringView command;  // the button's command
     char16_t letter;          // its caption
     LetterFamily family;
     char16_t plain, oxia, varia, breathing;
@@ -58,7 +59,7 @@ char16_t capitalRhoCode(int mark);
 
 // The numeral signs of the panel, typed as they are.
 struct NumeralSign {
-    const char16_t* command;
+    QLatin1StringView command;
     char16_t code;
 };
 const std::vector<NumeralSign>& numeralSigns();

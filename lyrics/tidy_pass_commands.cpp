@@ -2,6 +2,7 @@
 
 #include "tidy_pass.h"
 
+#include "core/command_names.h"
 #include "core/command_registry.h"
 #include "core/session.h"
 
@@ -10,9 +11,9 @@ namespace qz {
 void registerLyricsTidyCommands(CommandRegistry& registry)
 {
     using namespace Qt::StringLiterals;
-    registry.add(u"LyricsTidyClick"_s, [](Session& s) { lyrics::askLyricsTidy(s); });
-    registry.add(u"LyricsTidyTimer"_s, lyrics::lyricsTidyTick);
-    registry.add(u"LyricsTidyStop"_s, lyrics::stopLyricsTidy);
+    registry.add(cmd::LyricsTidyClick, [](Session& s) { lyrics::askLyricsTidy(s); });
+    registry.add(cmd::LyricsTidyTimer, lyrics::lyricsTidyTick);
+    registry.add(cmd::LyricsTidyStop, lyrics::stopLyricsTidy);
 }
 
 } // namespace qz

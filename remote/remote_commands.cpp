@@ -1,5 +1,6 @@
 #include "remote_commands.h"
 
+#include "core/command_names.h"
 #include "core/session.h"
 
 namespace qz::remote {
@@ -10,24 +11,24 @@ using Action = void (*)(Session&);
 
 // The remote client's names for the yporroi and kentimata choices: the one the
 // setting picks runs directly.
-void runChoice(Session& session, bool settingOn, const char16_t* whenOn, const char16_t* whenOff)
+void runChoice(Session& session, bool settingOn, QLatin1StringView whenOn, QLatin1StringView whenOff)
 {
-    session.run(QString::fromUtf16(settingOn ? whenOn : whenOff));
+    session.run(settingOn ? whenOn : whenOff);
 }
 
 struct SpecialName {
-    const char16_t* name;
+    QLatin1StringView name;
     Action action;
 };
 
-// Received name (with "click") -> what it does instead of a palette command.
+// Received name (with "click", case ignored) -> what it does instead of a palette command.
 const SpecialName kSpecialNames[] = {
-    {u"CheckBox1click",
+    {cmd::CheckBox1Click,
      [](Session& s) { s.composition().kato = !s.composition().kato; }},
-    {u"c13click",
-     [](Session& s) { runChoice(s, s.settings().apostrofos_yporoi, u"c16click", u"c15click"); }},
-    {u"a3click",
-     [](Session& s) { runChoice(s, s.settings().apostrofos_kentimata, u"a11click", u"a10click"); }},
+    {cmd::c13Click,
+     [](Session& s) { runChoice(s, s.settings().apostrofos_yporoi, cmd::c16Click, cmd::c15Click); }},
+    {cmd::a3Click,
+     [](Session& s) { runChoice(s, s.settings().apostrofos_kentimata, cmd::a11Click, cmd::a10Click); }},
 };
 
 } // namespace
@@ -35,7 +36,7 @@ const SpecialName kSpecialNames[] = {
 void runRemoteCommand(Session& session, const QString& name)
 {
     for (const SpecialName& special : kSpecialNames) {
-        if (name.compare(QString::fromUtf16(special.name), Qt::CaseInsensitive) == 0) {
+        if (name.compare(special.name, Qt::CaseInsensitive) == 0) {
             special.action(session);
             return;
         }

@@ -1,6 +1,8 @@
 // The keyboard's qz-cli tokens: key:, type:, macro-record:, macro-play:.
 #include "cli/keyboard_tokens.h"
 
+#include "core/command_names.h"
+
 #include "support/session_fixture.h"
 
 #include "extras/tidy_state.h"
@@ -117,9 +119,9 @@ TEST_F(KeyboardTokens, KeysWithTheirModifiersAndTheHeldOnes)
 
 TEST_F(KeyboardTokens, EscClosesWhatTheEngineKeepsOpen)
 {
-    run(QStringLiteral("SpeedButton18Click"));
-    run(QStringLiteral("move_clientClick"));
-    run(QStringLiteral("SpeedButton12Click"));
+    run(cmd::SpeedButton18Click);
+    run(cmd::move_clientClick);
+    run(cmd::SpeedButton12Click);
     session.setPhthoraGroupVisible(true);
     token(QStringLiteral("key:Esc"));
     EXPECT_FALSE(tidyState(session).panelShownOnEither());

@@ -2,6 +2,8 @@
 // neumes typed by palette commands.
 #include "support/session_fixture.h"
 
+#include "core/command_names.h"
+
 #include "cli/lyrics_tokens.h"
 #include "lyrics/lyrics_window.h"
 
@@ -31,7 +33,7 @@ protected:
     void neumes(int n)
     {
         for (int i = 0; i < n; ++i)
-            run(u"c4Click"_s);
+            run(cmd::c4Click);
     }
 
     // The text of the document, neumes as "N", the blanks before them as "·".

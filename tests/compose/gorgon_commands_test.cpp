@@ -1,6 +1,7 @@
 // The gorgon buttons by name, the gorgon colour, and what a failure leaves.
 #include "gorgon_test_support.h"
 
+#include "core/command_names.h"
 #include "core/messages.h"
 
 namespace qz::test {
@@ -52,12 +53,12 @@ TEST_F(GorgonTest, SignsTakeTheGorgonColourAndBold)
     session.settings().xgorgo = 0x0000FF;
     session.settings().Bgorgo = true;
     build({{0xF076, NB}});
-    run("h1Click");  // V6: the joined glyph
+    run(cmd::h1Click);  // V6: the joined glyph
     Char typed = chars().back();
     EXPECT_EQ(typed.color, 0x0000FF);
     EXPECT_TRUE(typed.bold);
     EXPECT_FALSE(typed.shadow);
-    run("h1Click");  // V1: the replacement
+    run(cmd::h1Click);  // V1: the replacement
     typed = chars().back();
     EXPECT_EQ(typed.code, 0xF065);
     EXPECT_EQ(typed.color, 0x0000FF);
@@ -70,7 +71,7 @@ TEST_F(GorgonTest, NoDocumentShowsTheMessageOnce)
 {
     build({{0xF041, NB}});
     doc().setFailing(true);
-    run("h1Click");
+    run(cmd::h1Click);
     doc().setFailing(false);
     EXPECT_EQ(prompts.messages(), QStringList{kNoDocument});
     expectDocument({{0xF041, NB}});

@@ -1,6 +1,8 @@
 // Pressing the same gorgon button again: the cycles live in the document.
 #include "gorgon_test_support.h"
 
+#include "core/command_names.h"
+
 namespace qz::test {
 namespace {
 
@@ -95,16 +97,16 @@ TEST_F(GorgonCycles, GroupJDrawsEachLastSignInByATenth)
 // f5 types the loipa t and arms the flag; the gorgon on it takes the old form, once.
 TEST_F(GorgonCycles, F5ArmsTheOldSignGorgonForOnePress)
 {
-    run("f5Click");
+    run(cmd::f5Click);
     ASSERT_TRUE(session.composition().oldSignGorgon);
     std::vector<char16_t> expected = codes();  // the t, after its separator
     ASSERT_EQ(expected.back(), 0xF074);
-    run("h1Click");
+    run(cmd::h1Click);
     EXPECT_EQ(lastRule(), "G11b");
     EXPECT_FALSE(session.composition().oldSignGorgon);
     expected.push_back(0xF0AB);
     EXPECT_EQ(codes(), expected);
-    run("i9Click");
+    run(cmd::i9Click);
     EXPECT_EQ(lastRule(), "G11q");
     expected.push_back(0xF032);
     EXPECT_EQ(codes(), expected);

@@ -1,6 +1,8 @@
 // The gorgon on ordinary bases: every rule G1 to G11q as a golden case.
 #include "gorgon_test_support.h"
 
+#include "core/command_names.h"
+
 namespace qz::test {
 
 namespace {
@@ -154,13 +156,13 @@ TEST_F(GorgonTest, KeepLineStepLeavesAnythingButASpace)
 {
     session.settings().diatirisi_grammis = true;
     build({{u'λ', TX}, j});
-    run("i5Click");
+    run(cmd::i5Click);
     expectDocument({{u'λ', TX}, j, {0xF07E, LP, -3}});
     // The base at the very start of the document: nothing before it to mark.
     reset();
     session.settings().diatirisi_grammis = true;
     build({j});
-    run("i5Click");
+    run(cmd::i5Click);
     expectDocument({j, {0xF07E, LP, -3}});
 }
 
@@ -170,7 +172,7 @@ TEST_F(GorgonTest, AfterBaseInsertRestoresTheInsertionPointInsideText)
 {
     build({{0xF061, LF}, timeSign, {u'λ', TX}, {u'ό', TX}});
     doc().setRange(2, 2);
-    run("j3Click");
+    run(cmd::j3Click);
     EXPECT_EQ(lastRule(), "G11g");
     expectDocument({{0xF061, LF, 0, -3.9996f}, {0xF035, LP, 4, 3.9996f}, timeSign, {u'λ', TX}, {u'ό', TX}});
     expectSelection(3, 3);

@@ -2,6 +2,8 @@
 // above and below the line at two music sizes, and the single letters.
 #include "palette_logic_test_support.h"
 
+#include "core/command_names.h"
+
 #include <QStringList>
 
 #include <cmath>
@@ -164,14 +166,14 @@ TEST_F(MartyriaGroups, EveryGroupMatchesItsRowAboveAndBelowAtTwoSizes)
 TEST_F(MartyriaGroups, Ark1AtTwentyTwo)
 {
     fresh(true, 22);
-    run("ark1Click");
+    run(cmd::ark1Click);
     std::vector<int> positions;
     for (const Char& c : signs())
         positions.push_back(c.position);
     EXPECT_EQ(positions, (std::vector<int>{0, -22, -22, -22, -13}));
 
     fresh(false, 22);
-    run("ark1Click");
+    run(cmd::ark1Click);
     positions.clear();
     for (const Char& c : signs())
         positions.push_back(c.position);
@@ -181,28 +183,28 @@ TEST_F(MartyriaGroups, Ark1AtTwentyTwo)
 TEST_F(MartyriaGroups, HalvesGoToTheEvenNeighbour)
 {
     fresh(false, 25);
-    run("ark12Click");  // "H" raised 0.3 x 25 = 7.5
+    run(cmd::ark12Click);  // "H" raised 0.3 x 25 = 7.5
     EXPECT_EQ(signs().back().position, 8);
     fresh(false, 25);
-    run("ark19Click");  // the three signs raised 0.5 x 25 = 12.5
+    run(cmd::ark19Click);  // the three signs raised 0.5 x 25 = 12.5
     const std::vector<Char> s = signs();
     EXPECT_EQ(s[1].position, 12);
     EXPECT_EQ(s[2].position, 12);
     EXPECT_EQ(s[3].position, 12);
     EXPECT_EQ(s[4].position, 0);  // the martyria letter after them stays on the line
     fresh(true, 25);
-    run("ark14Click");  // "h" lowered 0.7 x 25 = 17.5
+    run(cmd::ark14Click);  // "h" lowered 0.7 x 25 = 17.5
     EXPECT_EQ(signs().back().position, -18);
 }
 
 TEST_F(MartyriaGroups, Ark25LowersItsSignsOnBothSides)
 {
     fresh(true, 22);
-    run("ark25Click");
+    run(cmd::ark25Click);
     EXPECT_EQ(signs()[3].position, -29);  // 28.6
     EXPECT_EQ(signs()[4].position, -29);
     fresh(false, 22);
-    run("ark25Click");
+    run(cmd::ark25Click);
     EXPECT_EQ(signs()[3].position, -7);   // 6.6
     EXPECT_EQ(signs()[4].position, -7);
 }
@@ -210,14 +212,14 @@ TEST_F(MartyriaGroups, Ark25LowersItsSignsOnBothSides)
 TEST_F(MartyriaGroups, Ark22SpacingAndPlace)
 {
     fresh(true, 22);
-    run("ark22Click");
+    run(cmd::ark22Click);
     std::vector<Char> s = signs();
     EXPECT_EQ(s[2].position, -22);
     EXPECT_FLOAT_EQ(s[2].spacing, -3.3f);
     EXPECT_EQ(s[3].position, -13);
     EXPECT_FLOAT_EQ(s[3].spacing, 3.3f);
     fresh(false, 22);
-    run("ark22Click");
+    run(cmd::ark22Click);
     s = signs();
     EXPECT_EQ(s[2].position, 0);  // above: the spacing only
     EXPECT_FLOAT_EQ(s[2].spacing, -3.3f);
@@ -227,7 +229,7 @@ TEST_F(MartyriaGroups, Ark22SpacingAndPlace)
 TEST_F(MartyriaGroups, GroupsOnlyOfLettersStayOnTheLineAbove)
 {
     fresh(false, 22);
-    run("ark7Click");
+    run(cmd::ark7Click);
     const std::vector<Char> s = signs();
     ASSERT_EQ(s.size(), 3u);
     EXPECT_EQ(s[1].code, 0xF02A);
@@ -314,13 +316,13 @@ TEST_F(MartyriaGroups, LettersWithTheirPhthora)
 TEST_F(MartyriaGroups, AboveUnlessKatoIsChosen)
 {
     host.setDocument(std::make_unique<MemoryDocument>());
-    run("mh3Click");
+    run(cmd::mh3Click);
     EXPECT_EQ(signs().back().position, 0);  // the panel starts above the line
-    run("MartyriaKatoClick");
-    run("mh3Click");
+    run(cmd::MartyriaKatoClick);
+    run(cmd::mh3Click);
     EXPECT_EQ(signs().back().position, -22);
-    run("MartyriaPanoClick");
-    run("mh3Click");
+    run(cmd::MartyriaPanoClick);
+    run(cmd::mh3Click);
     EXPECT_EQ(signs().back().position, 0);
 }
 
@@ -329,8 +331,8 @@ TEST_F(MartyriaGroups, AGroupAfterMusicStartsAtTheInsertionPoint)
     // ark9 places everything it typed together, and nothing that stood before it.
     host.setDocument(std::make_unique<MemoryDocument>());
     raw(kByz, 0xF061);
-    run("MartyriaKatoClick");
-    run("ark9Click");
+    run(cmd::MartyriaKatoClick);
+    run(cmd::ark9Click);
     const std::vector<Char> s = signs();
     ASSERT_EQ(s.size(), 5u);  // the note, "2", the grave accent, "%", "!"
     EXPECT_EQ(s[0].position, 0);
@@ -345,7 +347,7 @@ TEST_F(MartyriaGroups, ASizeThatIsNoNumberStopsTheButtonSilently)
 {
     fresh(true, 22);
     session.settings().MMegethos = "22pt";
-    run("ark1Click");
+    run(cmd::ark1Click);
     EXPECT_EQ(signs().size(), 1u);
     EXPECT_TRUE(prompts.messages().isEmpty());
 }
@@ -354,7 +356,7 @@ TEST_F(MartyriaGroups, NoDocumentStopsTheButtonSilently)
 {
     fresh(true, 22);
     doc().setFailing(true);
-    run("ark1Click");
+    run(cmd::ark1Click);
     doc().setFailing(false);
     EXPECT_EQ(signs().size(), 1u);
     EXPECT_TRUE(prompts.messages().isEmpty());
@@ -374,8 +376,8 @@ public:
 TEST_F(MartyriaGroups, AFailureHalfWayKeepsWhatWasTyped)
 {
     host.setDocument(std::make_unique<ShallowDocument>());
-    run("MartyriaKatoClick");
-    run("ark1Click");
+    run(cmd::MartyriaKatoClick);
+    run(cmd::ark1Click);
     const std::vector<Char> s = signs();
     ASSERT_EQ(s.size(), 1u);  // the first letter, which could not be lowered
     EXPECT_EQ(s[0].code, 0xF037);

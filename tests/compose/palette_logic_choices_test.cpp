@@ -1,6 +1,8 @@
 // The buttons that choose one of two commands from the music before them.
 #include "palette_logic_test_support.h"
 
+#include "core/command_names.h"
+
 namespace qz::test::spc {
 namespace {
 
@@ -68,7 +70,7 @@ TEST_F(SpecialChoices, WithoutADocumentNothingRuns)
 {
     given({{kByz, 0xF03D}});
     doc().setFailing(true);
-    run("xr21Click");
+    run(cmd::xr21Click);
     doc().setFailing(false);
     EXPECT_TRUE(ran.empty());
     EXPECT_EQ(prompts.messages(), QStringList{kNoDocument});
@@ -80,14 +82,14 @@ class SpecialChoicesTyping : public SpecialTest {};
 TEST_F(SpecialChoicesTyping, Xr21TypesTheFormOfItsBase)
 {
     given({{kByz, 0xF048}});
-    run("xr21Click");
+    run(cmd::xr21Click);
     EXPECT_EQ(signs().back().code, 0xF0A9);
     EXPECT_EQ(signs().back().font, kByz);
     EXPECT_EQ(signs().back().position, -33);
 
     host.setDocument(std::make_unique<MemoryDocument>());
     given({{kLoipa, 0xF048}});
-    run("xr21Click");
+    run(cmd::xr21Click);
     EXPECT_EQ(signs().back().code, 0xF04D);
     EXPECT_EQ(signs().back().font, kLoipa);
 }

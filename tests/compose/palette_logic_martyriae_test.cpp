@@ -1,6 +1,8 @@
 // The martyriae of the Μαρτυρίες group and the "Κάτω" check box.
 #include "palette_logic_test_support.h"
 
+#include "core/command_names.h"
+
 namespace qz::test::spc {
 namespace {
 
@@ -43,32 +45,32 @@ TEST_F(SpecialMartyriae, EachButtonInBothRegisters)
 
 TEST_F(SpecialMartyriae, TheOButtonsClearKatoTheMButtonsKeepIt)
 {
-    run("CheckBox1Click");
+    run(cmd::CheckBox1Click);
     ASSERT_TRUE(kato());
-    run("o8Click");
-    run("o8Click");
-    run("CheckBox1Click");
-    run("m4Click");
-    run("m4Click");
+    run(cmd::o8Click);
+    run(cmd::o8Click);
+    run(cmd::CheckBox1Click);
+    run(cmd::m4Click);
+    run(cmd::m4Click);
     std::vector<std::pair<char16_t, QString>> typed;
     for (const Char& c : signs())
         typed.emplace_back(c.code, c.font);
     EXPECT_EQ(typed, (std::vector<std::pair<char16_t, QString>>{
                          {0xF058, kFthores}, {0xF024, kByz}, {0xF07A, kFthores}, {0xF07A, kFthores}}));
     EXPECT_TRUE(kato());
-    run("CheckBox1Click");
+    run(cmd::CheckBox1Click);
     EXPECT_FALSE(kato());
 }
 
 TEST_F(SpecialMartyriae, TheBarIsRaisedInTheLowerRegister)
 {
-    run("o9Click");
+    run(cmd::o9Click);
     EXPECT_EQ(describe(last()), describe(Char{0xF07C, kFthores, 22.0f, 3, true, true, -3, 0.0f}));
     EXPECT_EQ(session.undoSteps(), 10);
     EXPECT_FALSE(kato());
 
     session.composition().kato = true;
-    run("o9Click");
+    run(cmd::o9Click);
     EXPECT_EQ(describe(last()), describe(Char{0xF07C, kFthores, 22.0f, 3, true, true, 7, 0.0f}));  // 6.6
     EXPECT_EQ(session.undoSteps(), 9);
     EXPECT_EQ(caret(), 2);
@@ -76,7 +78,7 @@ TEST_F(SpecialMartyriae, TheBarIsRaisedInTheLowerRegister)
 
     session.composition().kato = true;
     session.settings().MMegethos = "25";
-    run("o9Click");
+    run(cmd::o9Click);
     EXPECT_EQ(last().position, 8);  // 7.5
 }
 

@@ -1,6 +1,8 @@
 // The buttons that open a menu of further commands.
 #include "palette_logic_test_support.h"
 
+#include "core/command_names.h"
+
 namespace qz::test::spc {
 namespace {
 
@@ -78,7 +80,7 @@ TEST_F(SpecialMenus, TheFlatsMenuOpensAgainUntilClosed)
     for (const char* command : {"ft20Click", "sa6Click", "ft19Click", "sa3Click"})
         standIn(command);
     answer({1, 3, 0, 4, 2});  // the fifth item closes the menu
-    run("sa7Click");
+    run(cmd::sa7Click);
     EXPECT_EQ(ran, (std::vector<QString>{"sa6Click", "sa3Click", "ft20Click"}));
     const QString flats = "sa7: ft20Click|sa6Click|ft19Click|sa3Click|";
     EXPECT_EQ(menus(), (QStringList{flats, flats, flats, flats}));
@@ -87,16 +89,16 @@ TEST_F(SpecialMenus, TheFlatsMenuOpensAgainUntilClosed)
     prompts.clear();
     next = 0;
     answer({2});  // then dismissed
-    run("sa7Click");
+    run(cmd::sa7Click);
     EXPECT_EQ(ran, std::vector<QString>{"ft19Click"});
     EXPECT_EQ(menus().size(), 2);
 }
 
 TEST_F(SpecialMenus, AFlatsMenuThatAlwaysAnswersTheSameStillCloses)
 {
-    standIn("ft20Click");
+    standIn(cmd::ft20Click);
     prompts.menuChoice = 0;
-    run("sa7Click");
+    run(cmd::sa7Click);
     EXPECT_GT(ran.size(), 1u);
     EXPECT_EQ(ran.size(), static_cast<std::size_t>(menus().size()));  // each menu shown ran its item
 }
@@ -105,7 +107,7 @@ TEST_F(SpecialMenus, TheMeasureMenuTypesThroughItsItems)
 {
     given({{kByz, 0xF050}});
     answer({2});
-    run("di6Click");
+    run(cmd::di6Click);
     ASSERT_EQ(signs().size(), 2u);
     EXPECT_EQ(signs()[1].code, 0xF0A7);
 }

@@ -1,6 +1,8 @@
 // The kentimata and yporroi offers and the apostrophe with a gorgon.
 #include "palette_logic_test_support.h"
 
+#include "core/command_names.h"
+
 namespace qz::test::spc {
 namespace {
 
@@ -92,14 +94,14 @@ TEST_F(SpecialOffers, TheOfferedSignsHaveTheirRoles)
     session.settings().apostrofos_kentimata = true;
     prompts.menuChoice = 1;
     given({{kByz, 0xF06A}});
-    run("a3Click");
+    run(cmd::a3Click);
     const std::vector<Char> s = signs();
     ASSERT_EQ(s.size(), 1u);
     EXPECT_EQ(describe(s[0]), describe(Char{0xF09E, kLoipa, 22.0f, 1, false, false, 0, 0.0f}));
 
     session.toggleOldSignMode();
     host.setDocument(std::make_unique<MemoryDocument>());
-    run("c13Click");
+    run(cmd::c13Click);
     EXPECT_EQ(signs().at(0).font, kPalaia);
 }
 
@@ -137,7 +139,7 @@ TEST_F(SpecialOffers, ApostropheWithGorgonElsewhereLeavesTheNoteAlone)
     for (const Given& before : {Given{kByz, 0xF061}, Given{kLoipa, 0xF050}}) {
         host.setDocument(std::make_unique<MemoryDocument>());
         given({before});
-        run("c14Click");
+        run(cmd::c14Click);
         const std::vector<Char> s = signs();
         ASSERT_EQ(s.size(), 3u);
         EXPECT_EQ(s[0].position, 0);
@@ -152,15 +154,15 @@ TEST_F(SpecialOffers, FailuresShowTheNoDocumentMessage)
 {
     given({{kByz, 0xF050}});
     session.settings().MMegethos = "large";
-    run("c14Click");
+    run(cmd::c14Click);
     EXPECT_EQ(signs().size(), 1u);
     EXPECT_EQ(prompts.messages(), QStringList{kNoDocument});
 
     prompts.clear();
     session.settings().MMegethos = "22";
     doc().setFailing(true);
-    run("a3Click");
-    run("c16Click");
+    run(cmd::a3Click);
+    run(cmd::c16Click);
     doc().setFailing(false);
     EXPECT_EQ(prompts.messages(), (QStringList{kNoDocument, kNoDocument}));
     EXPECT_EQ(signs().size(), 1u);

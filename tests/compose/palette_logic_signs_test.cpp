@@ -3,6 +3,8 @@
 // the new paragraph and pa2.
 #include "palette_logic_test_support.h"
 
+#include "core/command_names.h"
+
 namespace qz::test::spc {
 namespace {
 
@@ -26,7 +28,7 @@ TEST_F(SpecialSigns, B21KeepsTheLookOfTheTextAndOnlySetsFontAndSize)
     doc().setSelectionFont(look);
     doc().setRange(1, 1);
     session.setUndoSteps(7);
-    run("b21Click");
+    run(cmd::b21Click);
     const std::vector<Char> s = chars();
     ASSERT_EQ(s.size(), 2u);
     EXPECT_EQ(describe(s[1]), describe(Char{0xF09F, kLoipa, 22.0f, 7, false, false, 5, 0.0f}));
@@ -68,7 +70,7 @@ TEST_F(SpecialSigns, BreathMarkAlternatesInPlace)
     given({{kByz, 0xF061}, {kFthores, 0xF022}});
     const char16_t expected[] = {0xF027, 0xF022, 0xF027};
     for (const char16_t code : expected) {
-        run("kar5Click");
+        run(cmd::kar5Click);
         const std::vector<Char> s = chars();
         ASSERT_EQ(s.size(), 2u);
         EXPECT_EQ(describe(s[1]), describe(Char{code, kFthores, 22.0f, 1, false, false, 0, 0.0f}));
@@ -80,7 +82,7 @@ TEST_F(SpecialSigns, BreathMarkAlternatesInPlace)
 TEST_F(SpecialSigns, BreathMarkAfterADiastoleIsKernedIntoIt)
 {
     given({{kByz, 0xF050}});
-    run("kar5Click");
+    run(cmd::kar5Click);
     const std::vector<Char> s = chars();
     ASSERT_EQ(s.size(), 2u);
     EXPECT_EQ(describe(s[0]), describe(Char{0xF050, kByz, 22.0f, 0, false, false, 0, 4.62f}));
@@ -93,7 +95,7 @@ TEST_F(SpecialSigns, BreathMarkElsewhereIsAdded)
 {
     for (const Given& before : {Given{kByz, 0xF061}, Given{kLoipa, 0xF022}, Given{kLoipa, 0xF050}}) {
         fresh({before});
-        run("kar5Click");
+        run(cmd::kar5Click);
         const std::vector<Char> s = chars();
         ASSERT_EQ(s.size(), 2u);
         EXPECT_EQ(s[0].code, before.code);
@@ -106,7 +108,7 @@ TEST_F(SpecialSigns, BreathMarkElsewhereIsAdded)
 TEST_F(SpecialSigns, TildeAfterU25IsTypedPlainly)
 {
     given({{kFthores, 0xF025}});
-    run("m8Click");
+    run(cmd::m8Click);
     const std::vector<Char> s = chars();
     ASSERT_EQ(s.size(), 2u);
     EXPECT_EQ(s[0].spacing, 0.0f);
@@ -117,7 +119,7 @@ TEST_F(SpecialSigns, TildeAfterU25IsTypedPlainly)
 TEST_F(SpecialSigns, TildeElsewhereIsPulledIntoWhatItFollows)
 {
     given({{kByz, 0xF061}});
-    run("m8Click");
+    run(cmd::m8Click);
     const std::vector<Char> s = chars();
     ASSERT_EQ(s.size(), 2u);
     EXPECT_FLOAT_EQ(s[0].spacing, -2.2f);
@@ -126,7 +128,7 @@ TEST_F(SpecialSigns, TildeElsewhereIsPulledIntoWhatItFollows)
     EXPECT_EQ(caret(), 2);
 
     fresh();  // at the very start of the document
-    run("m8Click");
+    run(cmd::m8Click);
     ASSERT_EQ(chars().size(), 1u);
     EXPECT_FLOAT_EQ(chars()[0].spacing, 2.2f);
     EXPECT_TRUE(prompts.messages().isEmpty());
@@ -184,7 +186,7 @@ TEST_F(SpecialSigns, ReferenceMarksAreRaised)
 TEST_F(SpecialSigns, NewParagraphTakesTheMusicParagraphFormat)
 {
     doc().typeText("κείμενο");
-    run("SpeedButton14Click");
+    run(cmd::SpeedButton14Click);
     EXPECT_EQ(doc().paragraphsCount(), 2);
     ParagraphFormatPatch expected;
     expected.spaceBefore = 0.0f;
@@ -206,7 +208,7 @@ TEST_F(SpecialSigns, NewParagraphTakesTheMusicParagraphFormat)
 TEST_F(SpecialSigns, NewParagraphWithABadLineDistanceReportsIt)
 {
     session.settings().ApostasiGrammon = "58pt";
-    run("SpeedButton14Click");
+    run(cmd::SpeedButton14Click);
     EXPECT_EQ(doc().paragraphsCount(), 2);  // the paragraph is there, its format is not
     ASSERT_EQ(prompts.messages().size(), 1);
     EXPECT_TRUE(prompts.messages()[0].startsWith("QZ: "));
@@ -215,7 +217,7 @@ TEST_F(SpecialSigns, NewParagraphWithABadLineDistanceReportsIt)
 
 TEST_F(SpecialSigns, Pa2TypesTwoOldSigns)
 {
-    run("pa2Click");
+    run(cmd::pa2Click);
     const std::vector<Char> s = signs();
     ASSERT_EQ(s.size(), 2u);
     EXPECT_EQ(describe(s[0]), describe(Char{0xF073, kPalaia, 22.0f, 1, false, false, 0, 0.0f}));
@@ -238,14 +240,14 @@ TEST_F(SpecialSigns, FailureMessages)
     }
     fresh({{kByz, 0xF050}});
     session.settings().MMegethos = "x";
-    run("kar5Click");  // the kerning needs the size: nothing is typed
+    run(cmd::kar5Click);  // the kerning needs the size: nothing is typed
     EXPECT_EQ(prompts.messages(), QStringList{kNoDocument});
     EXPECT_EQ(chars().size(), 1u);
 
     fresh();
     session.settings().MMegethos = "22";
     doc().setFailing(true);
-    run("b21Click");
+    run(cmd::b21Click);
     doc().setFailing(false);
     ASSERT_EQ(prompts.messages().size(), 1);
     EXPECT_TRUE(prompts.messages()[0].startsWith("QZ: "));

@@ -2,6 +2,7 @@
 // colour refusal, the phthora group and failures.
 #include "support/session_fixture.h"
 
+#include "core/command_names.h"
 #include "core/insertion.h"
 #include "core/messages.h"
 
@@ -168,11 +169,11 @@ TEST_F(Insertion, FailuresShowTheNoDocumentMessageAndKeepWhatWasTyped)
 
 TEST_F(Insertion, OneUndoTakesBackTheWholeLastCommand)
 {
-    run("a1Click");
-    run("a1Click");
+    run(cmd::a1Click);
+    run(cmd::a1Click);
     EXPECT_EQ(codes(), (std::vector<char16_t>{kSep, 0xF073, kSep, 0xF073}));
     EXPECT_EQ(session.undoSteps(), 15);
-    run("SpeedButton4Click");
+    run(cmd::SpeedButton4Click);
     EXPECT_EQ(codes(), (std::vector<char16_t>{kSep, 0xF073}));
     EXPECT_EQ(doc().selectionEnd(), 2);
     EXPECT_GE(host.disconnects(), 1);

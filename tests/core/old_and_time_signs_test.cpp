@@ -1,6 +1,8 @@
 // Time signs with two forms, the old-sign routine, the old-sign mode and Alt.
 #include "support/session_fixture.h"
 
+#include "core/command_names.h"
+
 namespace qz::test {
 namespace {
 
@@ -9,17 +11,17 @@ class OldAndTimeSigns : public SessionTest {};
 TEST_F(OldAndTimeSigns, TimeSignTurnsIntoItsOtherFormWhenPressedAgain)
 {
     raw("Times New Roman", u'x');
-    run("x8Click");
+    run(cmd::x8Click);
     EXPECT_EQ(codes(), (std::vector<char16_t>{u'x', 0xF073}));
     EXPECT_EQ(chars().back().font, session.settings().xronos);
     EXPECT_EQ(chars().back().position, -3);
-    run("x8Click");
+    run(cmd::x8Click);
     EXPECT_EQ(codes(), (std::vector<char16_t>{u'x', 0xF053}));
-    run("x8Click");
+    run(cmd::x8Click);
     EXPECT_EQ(codes(), (std::vector<char16_t>{u'x', 0xF073}));
     // The toggled forms take the phthora colour; the first press the martyria colour.
     session.settings().xfthores = 0x00AA00;
-    run("x8Click");
+    run(cmd::x8Click);
     EXPECT_EQ(chars().back().color, 0x00AA00);
 }
 
@@ -28,37 +30,37 @@ TEST_F(OldAndTimeSigns, TimeSignAfterALoweredSignTakesTheFirstForm)
     // A document that reports the plain "1" in a Byzantina font: a lowered martyria sign.
     doc().setSymbolFonts({});
     raw("BZ Byzantina", u'1');
-    run("x9Click");
+    run(cmd::x9Click);
     EXPECT_EQ(codes().back(), u'D');
 
     // Its symbol-font form is not the plain character: the second form.
     host.setDocument(std::make_unique<MemoryDocument>());
     raw("BZ Byzantina", u'1');
     EXPECT_EQ(codes().back(), 0xF031);
-    run("x9Click");
+    run(cmd::x9Click);
     EXPECT_EQ(codes().back(), 0xF064);
 }
 
 TEST_F(OldAndTimeSigns, AltOrTheModeTypesTheOldSignInThePalaiaRole)
 {
     keys.alt = true;
-    run("a1Click");
+    run(cmd::a1Click);
     EXPECT_FALSE(session.oldSignMode());
     EXPECT_EQ(chars().back().font, session.settings().palaia);
     EXPECT_EQ(codes().back(), 0xF073);
 
     keys.alt = false;
-    run("b1Click");  // "a" in loipa, old sign "z"
+    run(cmd::b1Click);  // "a" in loipa, old sign "z"
     EXPECT_EQ(chars().back().font, session.settings().loipa);
     EXPECT_EQ(codes().back(), 0xF061);
 
-    run("SpeedButton1Click");
+    run(cmd::SpeedButton1Click);
     EXPECT_TRUE(session.oldSignMode());
     EXPECT_TRUE(session.oldSignPageShown());
-    run("b1Click");
+    run(cmd::b1Click);
     EXPECT_EQ(chars().back().font, session.settings().palaia);
     EXPECT_EQ(codes().back(), 0xF07A);
-    run("SpeedButton1Click");
+    run(cmd::SpeedButton1Click);
     EXPECT_FALSE(session.oldSignMode());
     EXPECT_FALSE(session.oldSignPageShown());
 }
@@ -67,7 +69,7 @@ TEST_F(OldAndTimeSigns, KAfterJAndABreathMarkStaysOnTheLine)
 {
     raw("BZ Byzantina", 0xF06A);
     raw("BZ Fthores", 0xF022);
-    run("c3Click");
+    run(cmd::c3Click);
     const auto out = chars();
     ASSERT_EQ(out.size(), 4u);
     EXPECT_EQ(out[2].code, u'.');
@@ -78,7 +80,7 @@ TEST_F(OldAndTimeSigns, KAfterJAndABreathMarkStaysOnTheLine)
     EXPECT_EQ(session.undoSteps(), 16);
     EXPECT_EQ(doc().selectionEnd(), 4);
     // One undo takes the k, its mark and all back.
-    run("SpeedButton4Click");
+    run(cmd::SpeedButton4Click);
     EXPECT_EQ(codes(), (std::vector<char16_t>{0xF06A, 0xF022}));
 }
 
@@ -86,14 +88,14 @@ TEST_F(OldAndTimeSigns, KWithoutTheBreathMarkIsOrdinary)
 {
     raw("BZ Byzantina", 0xF06A);
     raw("BZ Loipa", 0xF022);  // a double quote, but not a Fthores one
-    run("c3Click");
+    run(cmd::c3Click);
     EXPECT_EQ(codes(), (std::vector<char16_t>{0xF06A, 0xF022, u' ', 0xF06B}));
     EXPECT_EQ(session.undoSteps(), 15);
 }
 
 TEST_F(OldAndTimeSigns, ReleasingAltEndsTheModeAtTheNextTick)
 {
-    run("SpeedButton1Click");
+    run(cmd::SpeedButton1Click);
     keys.alt = true;
     session.altPressed();
     EXPECT_TRUE(session.altReleaseTimerActive());
@@ -108,7 +110,7 @@ TEST_F(OldAndTimeSigns, ReleasingAltEndsTheModeAtTheNextTick)
 
 TEST_F(OldAndTimeSigns, F5MarksTheNextGorgonAsOld)
 {
-    run("f5Click");
+    run(cmd::f5Click);
     EXPECT_TRUE(session.composition().oldSignGorgon);
     EXPECT_EQ(codes().back(), 0xF074);
     EXPECT_EQ(chars().back().font, session.settings().loipa);

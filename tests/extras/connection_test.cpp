@@ -2,6 +2,8 @@
 // document, and make a formatted document when none is open.
 #include "support/session_fixture.h"
 
+#include "core/command_names.h"
+
 #include "extras/connection.h"
 #include "extras/convert_commands.h"
 #include "extras/recovery.h"
@@ -32,7 +34,7 @@ TEST_F(ConnectionTest, WithNoDocumentOpenANewFormattedOneIsMade)
 {
     host.setDocument(nullptr);  // the word processor runs with no document open
     ASSERT_EQ(host.currentDocument(), nullptr);
-    EXPECT_TRUE(run(u"ConnectWordClick"_s));
+    EXPECT_TRUE(run(cmd::ConnectWordClick));
     ASSERT_NE(host.currentDocument(), nullptr);
     EXPECT_EQ(host.disconnects(), 1);
     const ParagraphFormatPatch p = doc().paragraphFormat();
@@ -48,7 +50,7 @@ TEST_F(ConnectionTest, AnOpenDocumentIsOfferedTheRecovery)
     openDocument();
     const ParagraphFormatPatch before = doc().paragraphFormat();
     prompts.answer = Answer::Yes;
-    run(u"ConnectWordClick"_s);
+    run(cmd::ConnectWordClick);
     EXPECT_EQ(prompts.messages(), QStringList{recoveryCaption() + u": "_s + recoveryOfferQuestion()});
     EXPECT_EQ(session.settings().normal, u"QZByzantine"_s);
     EXPECT_EQ(doc().paragraphFormat(), before) << "an open document is not reformatted";
@@ -59,7 +61,7 @@ TEST_F(ConnectionTest, WithTheOfferSwitchedOffNothingIsAsked)
 {
     openDocument();
     session.settings().format_auto = false;
-    run(u"ConnectWordClick"_s);
+    run(cmd::ConnectWordClick);
     EXPECT_TRUE(prompts.messages().isEmpty());
     EXPECT_EQ(session.settings().normal, u"BZ Byzantina"_s);
 }
@@ -68,7 +70,7 @@ TEST_F(ConnectionTest, CancelSwitchesTheOfferOff)
 {
     openDocument();
     prompts.answer = Answer::Cancel;
-    run(u"ConnectWordClick"_s);
+    run(cmd::ConnectWordClick);
     EXPECT_FALSE(session.settings().format_auto);
 }
 

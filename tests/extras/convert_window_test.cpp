@@ -2,6 +2,8 @@
 // question when it closes, and the settings window's apply to the document.
 #include "convert_fixture.h"
 
+#include "core/command_names.h"
+
 #include "extras/convert_window.h"
 
 namespace qz::test {
@@ -90,7 +92,7 @@ TEST_F(ConvertWindowTest, TheMenuCommandAsksForTheWindow)
 {
     int requests = 0;
     QObject::connect(&conversionWindow(session), &ConversionWindow::openRequested, [&] { ++requests; });
-    run(u"FontConversionClick"_s);
+    run(cmd::FontConversionClick);
     EXPECT_EQ(requests, 1);
 }
 

@@ -2,6 +2,8 @@
 // what happens when the file or the document fails.
 #include "export_fixture.h"
 
+#include "core/command_names.h"
+
 #include <QDir>
 
 namespace qz::test {
@@ -31,14 +33,14 @@ TEST_F(ExportFile, BothCommandsAskForTheNameAndWriteTheMusic)
         EXPECT_EQ(read(path(command + u".qz3"_s)), kStar + "B115 sz=22 v=0 h=0 ");
     }
     prompts.fileName = path(u"hymn.qz3"_s);
-    run(u"SpeedButton28Click"_s);
+    run(cmd::SpeedButton28Click);
     EXPECT_TRUE(QFile::exists(path(u"hymn.qz3.qz3"_s)));
 }
 
 TEST_F(ExportFile, CancellingTheDialogWritesNothing)
 {
     prompts.fileName.clear();
-    run(u"SpeedButton28Click"_s);
+    run(cmd::SpeedButton28Click);
     EXPECT_TRUE(files().isEmpty());
     EXPECT_TRUE(prompts.messages().isEmpty());
 }
@@ -51,7 +53,7 @@ TEST_F(ExportFile, AnExistingFileIsReplaced)
         old.write("an older export that is much longer than the new one");
     }
     prompts.fileName = path(u"hymn"_s);
-    run(u"SpeedButton28Click"_s);
+    run(cmd::SpeedButton28Click);
     EXPECT_EQ(read(path(u"hymn.qz3"_s)), kStar);
     EXPECT_EQ(files(), QStringList{u"hymn.qz3"_s});  // nothing left aside
 }
@@ -60,7 +62,7 @@ TEST_F(ExportFile, AFileThatCannotBeCreatedGoesToTheGeneralErrorReport)
 {
     put(u"BZ Byzantina"_s, u's');
     prompts.fileName = path(u"no such folder/hymn"_s);
-    run(u"SpeedButton28Click"_s);
+    run(cmd::SpeedButton28Click);
     const QStringList shown = prompts.messages();
     ASSERT_EQ(shown.size(), 1);
     EXPECT_TRUE(shown[0].startsWith(u"QZ: Cannot create file \""_s + path(u"no such folder/hymn.qz3"_s) + u"\"."_s))
@@ -77,7 +79,7 @@ TEST_F(ExportFile, AnEarlierFileSurvivesADocumentThatCannotBeRead)
     }
     doc().setFailing(true);
     prompts.fileName = path(u"hymn"_s);
-    run(u"SpeedButton28Click"_s);
+    run(cmd::SpeedButton28Click);
     doc().setFailing(false);
     EXPECT_EQ(prompts.messages().size(), 1);
     EXPECT_EQ(read(path(u"hymn.qz3"_s)), "earlier");

@@ -2,6 +2,7 @@
 // format, plainly or with text effects and a one-point blank after it.
 #include "initial_fixture.h"
 
+#include "core/command_names.h"
 #include "core/messages.h"
 #include "extras/initial_effect.h"
 #include "extras/initial_letter.h"
@@ -25,16 +26,16 @@ protected:
     void insert(const QString& letter, bool effects)
     {
         session.values().RadioButton1 = effects;
-        run(u"TForm6.FormShow"_s);
+        run(cmd::TForm6_FormShow);
         initialLetterWindow(session).arxigrama = letter;
-        run(u"TForm6.BitBtn1Click"_s);
+        run(cmd::TForm6_BitBtn1Click);
     }
 };
 
 TEST_F(InitialLetter, ShowingTheWindowFillsTheSizeAndTheLetterField)
 {
     session.settings().ArxigrammaSize = u"64"_s;
-    run(u"TForm6.FormShow"_s);
+    run(cmd::TForm6_FormShow);
     const InitialLetterWindow& w = initialLetterWindow(session);
     EXPECT_EQ(w.Edit1, u"64"_s);
     EXPECT_EQ(w.letterFont, session.settings().ArxigrammaFont);
@@ -163,8 +164,8 @@ TEST_F(InitialLetter, TheButtonsAskForTheWindow)
 {
     int asked = 0;
     QObject::connect(&initialLetterWindow(session), &InitialLetterWindow::openRequested, [&] { ++asked; });
-    run(u"SpeedButton13Click"_s);
-    run(u"InitialLetterClick"_s);
+    run(cmd::SpeedButton13Click);
+    run(cmd::InitialLetterClick);
     EXPECT_EQ(asked, 2);
 }
 

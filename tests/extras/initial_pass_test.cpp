@@ -2,6 +2,7 @@
 // when it stops.
 #include "initial_fixture.h"
 
+#include "core/command_names.h"
 #include "core/messages.h"
 #include "extras/convert_window.h"
 #include "extras/initial_pass.h"
@@ -42,7 +43,7 @@ protected:
     {
         int ticks = 0;
         while (pass().running() && ticks < limit) {
-            run(u"InitialLetterConvertTimer"_s);
+            run(cmd::InitialLetterConvertTimer);
             ++ticks;
         }
         return ticks;
@@ -53,7 +54,7 @@ TEST_F(InitialPass, StartingShowsTheBarOverTheParagraphsAndArmsTheTimer)
 {
     oldParagraph(u"Α"_s);
     oldParagraph(u"Β"_s, true);
-    run(u"InitialLetterConvertClick"_s);
+    run(cmd::InitialLetterConvertClick);
     EXPECT_TRUE(pass().running());
     EXPECT_EQ(pass().barMaximum, 2);
     EXPECT_EQ(pass().barPosition, 0);
@@ -65,7 +66,7 @@ TEST_F(InitialPass, StartingShowsTheBarOverTheParagraphsAndArmsTheTimer)
 TEST_F(InitialPass, WithoutOldLettersTheFirstTickEndsThePass)
 {
     type(u"Palatino Linotype"_s, u"λόγος"_s);
-    run(u"InitialLetterConvertClick"_s);
+    run(cmd::InitialLetterConvertClick);
     EXPECT_EQ(ticksUntilStopped(), 1);
     EXPECT_FALSE(pass().barShown);
     EXPECT_FALSE(pass().labelShown);
@@ -77,8 +78,8 @@ TEST_F(InitialPass, EveryOldLetterTakesTheNewFormatOnePerTick)
 {
     oldParagraph(u"Α"_s);
     oldParagraph(u"Β"_s, true);
-    run(u"InitialLetterConvertClick"_s);
-    run(u"InitialLetterConvertTimer"_s);
+    run(cmd::InitialLetterConvertClick);
+    run(cmd::InitialLetterConvertTimer);
     EXPECT_TRUE(pass().running());
     EXPECT_EQ(pass().barPosition, 1);
     EXPECT_EQ(ticksUntilStopped(), 2) << "the second letter, then the tick that finds none";
@@ -105,7 +106,7 @@ TEST_F(InitialPass, WithEffectsTheLetterGetsTheTextEffectAtItsNewSize)
     targets().NewArxigrammaSize = u"70"_s;
     targets().NewArxigrammaFont = u"PFKonstantinople"_s;
     oldParagraph(u"Α"_s, true);
-    run(u"InitialLetterConvertClick"_s);
+    run(cmd::InitialLetterConvertClick);
     ticksUntilStopped();
     EXPECT_EQ(at(0).textShadowType, 26);
     EXPECT_EQ(at(0).lineWeight, 1.25f);
@@ -117,7 +118,7 @@ TEST_F(InitialPass, RemovingTheBlankJoinsTheLetterToItsWord)
     session.values().karxigramma = true;
     oldParagraph(u"Α"_s);
     oldParagraph(u"Β"_s, true);
-    run(u"InitialLetterConvertClick"_s);
+    run(cmd::InitialLetterConvertClick);
     ticksUntilStopped();
     EXPECT_EQ(text(), u"Αλόγος\rΒλόγος"_s);
     EXPECT_EQ(at(0).name, u"PFKonstantinople"_s);
@@ -129,7 +130,7 @@ TEST_F(InitialPass, OnlyABlankIsRemoved)
     session.values().karxigramma = true;
     raw(u"Palatino Linotype"_s, u'Α', 70.0f);
     type(u"Palatino Linotype"_s, u"λόγος"_s);
-    run(u"InitialLetterConvertClick"_s);
+    run(cmd::InitialLetterConvertClick);
     ticksUntilStopped();
     EXPECT_EQ(text(), u"Αλόγος"_s);
 }
@@ -140,7 +141,7 @@ TEST_F(InitialPass, AlikeOldAndNewLettersAreFoundAgainAndThePassRunsOn)
     targets().NewArxigrammaSize = u"70"_s;
     EXPECT_TRUE(initialLettersAlike(session));
     oldParagraph(u"Α"_s, true);
-    run(u"InitialLetterConvertClick"_s);
+    run(cmd::InitialLetterConvertClick);
     EXPECT_EQ(ticksUntilStopped(50), 50);
     EXPECT_TRUE(pass().running());
     EXPECT_EQ(pass().barPosition, 1) << "the bar stops at its maximum";
@@ -166,7 +167,7 @@ TEST_F(InitialPass, ALetterThatDoesNotReadBackInTheNewFontStopsThePassLeavingIts
     targets().NewArxigrammaFont = u"pfkonstantinople"_s;
     oldParagraph(u"Α"_s);
     oldParagraph(u"Β"_s, true);
-    run(u"InitialLetterConvertClick"_s);
+    run(cmd::InitialLetterConvertClick);
     EXPECT_EQ(ticksUntilStopped(), 1);
     EXPECT_EQ(at(0).name, u"pfkonstantinople"_s);
     EXPECT_EQ(at(static_cast<int>(u"Α λόγος\r"_s.size())).name, u"Palatino Linotype"_s);
@@ -179,15 +180,15 @@ TEST_F(InitialPass, ALetterThatDoesNotReadBackInTheNewFontStopsThePassLeavingIts
 TEST_F(InitialPass, AFailureWarnsAndLeavesTheTimerStopped)
 {
     oldParagraph(u"Α"_s, true);
-    run(u"InitialLetterConvertClick"_s);
+    run(cmd::InitialLetterConvertClick);
     targets().NewArxigrammaSize = u"large"_s;
-    run(u"InitialLetterConvertTimer"_s);
+    run(cmd::InitialLetterConvertTimer);
     EXPECT_FALSE(pass().running());
     EXPECT_EQ(prompts.messages(), QStringList{messages::kAttention + u": "_s + messages::kNoActiveDocument});
 
     prompts.clear();
     doc().setFailing(true);
-    run(u"InitialLetterConvertClick"_s);
+    run(cmd::InitialLetterConvertClick);
     doc().setFailing(false);
     EXPECT_EQ(prompts.messages(), QStringList{messages::kAttention + u": "_s + messages::kNoActiveDocument});
 }
@@ -198,9 +199,9 @@ TEST_F(InitialPass, TheStopButtonEndsBothPasses)
     registry.add(u"LyricsTidyStop"_s, [&](Session&) { ++lyricsStops; });
     oldParagraph(u"Α"_s);
     oldParagraph(u"Β"_s, true);
-    run(u"InitialLetterConvertClick"_s);
-    run(u"InitialLetterConvertTimer"_s);
-    run(u"StopPassesClick"_s);
+    run(cmd::InitialLetterConvertClick);
+    run(cmd::InitialLetterConvertTimer);
+    run(cmd::StopPassesClick);
     EXPECT_FALSE(pass().running());
     EXPECT_EQ(pass().barPosition, 0);
     EXPECT_FALSE(pass().barShown);

@@ -1,6 +1,7 @@
 // "Αλλαγή 2": initial letters held in text boxes move into their paragraphs.
 #include "initial_fixture.h"
 
+#include "core/command_names.h"
 #include "core/document_content.h"
 #include "extras/initial_textbox.h"
 
@@ -43,7 +44,7 @@ TEST_F(TextBoxInitials, EachLetterMovesToTheStartOfItsParagraphAndItsBoxGoes)
 {
     open({u"λόγος"_s, u"ύμνος"_s}, {{u"Α\r"_s, 0}, {u"Β\r"_s, 1}});
     textBoxPass(session).showTitle = [&](const QString& t) { titles << t; };
-    run(u"TextBoxInitialsClick"_s);
+    run(cmd::TextBoxInitialsClick);
     EXPECT_EQ(text(), u"Αλόγος\rΒύμνος"_s);
     EXPECT_EQ(doc().shapesCount(), 0);
     EXPECT_EQ(titles, (QStringList{u"1"_s, u"2"_s}));
@@ -65,7 +66,7 @@ TEST_F(TextBoxInitials, EachLetterMovesToTheStartOfItsParagraphAndItsBoxGoes)
 TEST_F(TextBoxInitials, ABoxHoldingOnlyItsParagraphMarkStays)
 {
     open({u"λόγος"_s, u"ύμνος"_s}, {{u"\r"_s, 0}, {u"Β\r"_s, 1}, {u"\r"_s, 1}});
-    run(u"TextBoxInitialsClick"_s);
+    run(cmd::TextBoxInitialsClick);
     EXPECT_EQ(text(), u"λόγος\rΒύμνος"_s);
     ASSERT_EQ(doc().shapesCount(), 2);
     EXPECT_EQ(doc().shapeText(0), u"\r"_s);
@@ -77,7 +78,7 @@ TEST_F(TextBoxInitials, WithEffectsTheLetterIsOutlinedAndNotBold)
 {
     session.values().RadioButton1 = true;
     open({u"λόγος"_s}, {{u"Α\r"_s, 0}});
-    run(u"TextBoxInitialsClick"_s);
+    run(cmd::TextBoxInitialsClick);
     const CharFormat& f = at(0);
     EXPECT_FALSE(f.bold);
     EXPECT_EQ(f.textShadowType, 26);
@@ -90,7 +91,7 @@ TEST_F(TextBoxInitials, AFailureEndsThePassAndWhatMovedStaysMovedOnce)
 {
     open({u"λόγος"_s, u"ύμνος"_s}, {{u"Α\r"_s, 0}, {u"Β\r"_s, 1}});
     session.settings().Shape1 = 0x7FFFFFFF;  // a colour the document refuses
-    run(u"TextBoxInitialsClick"_s);
+    run(cmd::TextBoxInitialsClick);
     EXPECT_EQ(text(), u"Αλόγος\rύμνος"_s);
     ASSERT_EQ(doc().shapesCount(), 1) << "the moved letter's box is gone, the next one stays";
     EXPECT_EQ(doc().shapeText(0), u"Β\r"_s);
@@ -102,7 +103,7 @@ TEST_F(TextBoxInitials, ASizeThatIsNoIntegerFailsBeforeAnythingMoves)
 {
     open({u"λόγος"_s}, {{u"Α\r"_s, 0}});
     session.settings().ArxigrammaSize = u"big"_s;
-    run(u"TextBoxInitialsClick"_s);
+    run(cmd::TextBoxInitialsClick);
     EXPECT_EQ(text(), u"λόγος"_s);
     EXPECT_EQ(doc().shapesCount(), 1);
     EXPECT_EQ(prompts.messages().size(), 1);

@@ -2,6 +2,7 @@
 // the settings exactly, justified.
 #include "convert_fixture.h"
 
+#include "core/command_names.h"
 #include "core/paragraph_format.h"
 
 #include "core/messages.h"
@@ -31,7 +32,7 @@ protected:
 TEST_F(ParagraphTest, GivesTheSelectedParagraphsTheMusicLayout)
 {
     session.settings().ApostasiGrammon = u"58"_s;
-    EXPECT_TRUE(run(u"ParagraphFormatClick"_s));
+    EXPECT_TRUE(run(cmd::ParagraphFormatClick));
     const ParagraphFormatPatch p = doc().paragraphFormat();
     EXPECT_EQ(p.spaceBefore, 0.0f);
     EXPECT_EQ(p.spaceAfter, 0.0f);
@@ -44,7 +45,7 @@ TEST_F(ParagraphTest, GivesTheSelectedParagraphsTheMusicLayout)
 TEST_F(ParagraphTest, ALineDistanceThatIsNoNumberKeepsWhatWasSetBeforeIt)
 {
     session.settings().ApostasiGrammon = u"58pt"_s;
-    run(u"ParagraphFormatClick"_s);
+    run(cmd::ParagraphFormatClick);
     const ParagraphFormatPatch p = doc().paragraphFormat();
     EXPECT_EQ(p.spaceBefore, 0.0f);
     EXPECT_EQ(p.spaceAfter, 0.0f);

@@ -2,6 +2,8 @@
 // earlier go into the settings; only real changes raise the flag.
 #include "convert_fixture.h"
 
+#include "core/command_names.h"
+
 #include "extras/recovery.h"
 
 namespace qz::test {
@@ -131,13 +133,13 @@ TEST_F(RecoveryTest, TheOnDemandQuestionRecoversOnlyOnYes)
 {
     put(u"QZByzantine"_s, u'a', {24.0f, 255, false, false, 0});
     prompts.answer = Answer::No;
-    EXPECT_TRUE(run(u"RecoverSettingsClick"_s));
+    EXPECT_TRUE(run(cmd::RecoverSettingsClick));
     EXPECT_EQ(prompts.messages(), QStringList{recoveryCaption() + u": "_s + recoveryOnDemandQuestion()});
     EXPECT_EQ(session.settings().normal, u"BZ Byzantina"_s);
     EXPECT_FALSE(flag());
 
     prompts.answer = Answer::Yes;
-    EXPECT_TRUE(run(u"RecoverSettingsClick"_s));
+    EXPECT_TRUE(run(cmd::RecoverSettingsClick));
     EXPECT_EQ(session.settings().normal, u"QZByzantine"_s);
     EXPECT_TRUE(flag());
 }
@@ -164,7 +166,7 @@ TEST_F(RecoveryTest, AFailureEndsTheRecoveryAndGoesUp)
     doc().setFailing(true);
     EXPECT_THROW(recoverSettings(session), PortError);
     prompts.answer = Answer::Yes;
-    run(u"RecoverSettingsClick"_s);
+    run(cmd::RecoverSettingsClick);
     EXPECT_EQ(prompts.shown().back().kind, RecordingPrompts::Shown::Message) << "the general error report";
 }
 

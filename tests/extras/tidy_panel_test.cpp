@@ -2,6 +2,8 @@
 // selection before, the command, what the document and the panel show after.
 #include "tidy_fixture.h"
 
+#include "core/command_names.h"
+
 namespace qz::test {
 namespace {
 
@@ -18,7 +20,7 @@ TEST_F(Tidy, SelectPreviousStepsOverLyricsTahomaAndSmallSignsToTheMusic)
     text(kLyrics, QStringLiteral("κα"));
     raw(QStringLiteral("Tahoma"), u'-');
     text(kLyrics, QStringLiteral("ι"));
-    run(QStringLiteral("SpeedButton25Click"));
+    run(cmd::SpeedButton25Click);
     EXPECT_EQ(selection(), std::make_pair(0, 1));
     EXPECT_EQ(tidy().palettePreview(), (TidyPreview{QString(QChar(0xF073)), kByz}));
     EXPECT_EQ(tidy().windowPreview(), tidy().palettePreview());
@@ -29,7 +31,7 @@ TEST_F(Tidy, SelectPreviousNeverMovesMoreThanFiftyOneCharacters)
 {
     raw(kByz, u's');
     text(kLyrics, QString(60, u'α'));
-    run(QStringLiteral("SpeedButton25Click"));
+    run(cmd::SpeedButton25Click);
     EXPECT_EQ(selection(), std::make_pair(61 - 51, 61 - 50));
     EXPECT_EQ(tidy().palettePreview().font, kLyrics);
 }
@@ -40,18 +42,18 @@ TEST_F(Tidy, SelectNextStartsAfterTheSelectionAndStopsBeforeTheFinalMark)
     raw(kByz, u'j');
     text(kLyrics, QStringLiteral("γ"));
     doc().setRange(0, 1);
-    run(QStringLiteral("SpeedButton31Click"));
+    run(cmd::SpeedButton31Click);
     EXPECT_EQ(selection(), std::make_pair(2, 3));
     EXPECT_EQ(tidy().palettePreview(), (TidyPreview{QString(QChar(0xF06A)), kByz}));
-    run(QStringLiteral("SpeedButton31Click"));
+    run(cmd::SpeedButton31Click);
     EXPECT_EQ(selection(), std::make_pair(3, 4));  // only lyrics after: the last of them
 }
 
 TEST_F(Tidy, TheSelectionCommandsStaySilentWithoutADocument)
 {
     doc().setFailing(true);
-    run(QStringLiteral("SpeedButton25Click"));
-    run(QStringLiteral("SpeedButton31Click"));
+    run(cmd::SpeedButton25Click);
+    run(cmd::SpeedButton31Click);
     EXPECT_TRUE(prompts.shown().empty());
 }
 
@@ -119,7 +121,7 @@ TEST_F(Tidy, WideningAndCondensingTouchOnlySmallCharactersOfTheCurrentLine)
     raw(kArial, u'\r', 9.0f);  // the next line is left alone
     raw(QStringLiteral("QZ"), u' ', 1.0f);
     doc().setRange(2, 2);
-    run(QStringLiteral("SpeedButton6Click"));
+    run(cmd::SpeedButton6Click);
     auto sizes = [&] {
         std::vector<float> out;
         for (const Char& c : chars())
@@ -128,9 +130,9 @@ TEST_F(Tidy, WideningAndCondensingTouchOnlySmallCharactersOfTheCurrentLine)
     };
     EXPECT_EQ(sizes(), (std::vector<float>{22.0f, 1.5f, 12.0f, 10.5f, 9.0f, 1.0f}));
     EXPECT_EQ(selection(), std::make_pair(0, 4));  // the line stays selected
-    run(QStringLiteral("SpeedButton5Click"));
+    run(cmd::SpeedButton5Click);
     EXPECT_EQ(sizes(), (std::vector<float>{22.0f, 1.0f, 12.0f, 10.0f, 9.0f, 1.0f}));
-    run(QStringLiteral("SpeedButton5Click"));  // a 1-point character is never condensed
+    run(cmd::SpeedButton5Click);  // a 1-point character is never condensed
     EXPECT_EQ(sizes(), (std::vector<float>{22.0f, 1.0f, 12.0f, 9.5f, 9.0f, 1.0f}));
 }
 
@@ -140,7 +142,7 @@ TEST_F(Tidy, SpaceAddsFourSmallBlanksAfterTheSelection)
     session.settings().MMegethos = QStringLiteral("26");
     text(kArial, QStringLiteral("ab"));
     doc().setRange(0, 1);
-    run(QStringLiteral("SpeedButton15Click"));
+    run(cmd::SpeedButton15Click);
     const auto cs = chars();
     ASSERT_EQ(cs.size(), 6u);
     EXPECT_EQ(cs[0].code, u'a');
@@ -158,7 +160,7 @@ TEST_F(Tidy, DeletePreviousRemovesTheCharacterBeforeTheSelectionsEnd)
 {
     text(kArial, QStringLiteral("abc"));
     doc().setRange(0, 2);
-    run(QStringLiteral("SpeedButton35Click"));
+    run(cmd::SpeedButton35Click);
     EXPECT_EQ(codes(), (std::vector<char16_t>{u'a', u'c'}));
     EXPECT_EQ(selection(), std::make_pair(1, 1));
 }
@@ -182,14 +184,14 @@ TEST_F(Tidy, CloseAndReturnHideThePanelOnBothPalettes)
     doc().setRange(0, 1);
     tidy().setPanelShown(PaletteKind::Horizontal, true);
     tidy().setPanelShown(PaletteKind::Vertical, true);
-    run(QStringLiteral("SpeedButton3Click"));
+    run(cmd::SpeedButton3Click);
     EXPECT_FALSE(tidy().panelShownOnEither());
     EXPECT_EQ(doc().selectionFont().animation, 0);
 
     int focus = 0;
     QObject::connect(&tidy(), &TidyState::captureFocusRequested, [&] { ++focus; });
     tidy().setPanelShown(PaletteKind::Vertical, true);
-    run(QStringLiteral("Button2Click"));
+    run(cmd::Button2Click);
     EXPECT_FALSE(tidy().panelShownOnEither());
     EXPECT_EQ(focus, 1);
 }
@@ -215,24 +217,24 @@ TEST_F(Tidy, TheTidyUpButtonTurnsEachPanelOverAndShowsThePreviousCharacter)
         tidy().showPreview({});
         tidy().setPanelShown(PaletteKind::Horizontal, c.h);
         tidy().setPanelShown(PaletteKind::Vertical, c.v);
-        run(QStringLiteral("SpeedButton18Click"));
+        run(cmd::SpeedButton18Click);
         EXPECT_EQ(tidy().panelShown(PaletteKind::Horizontal), c.hAfter);
         EXPECT_EQ(tidy().panelShown(PaletteKind::Vertical), c.vAfter);
         EXPECT_EQ(tidy().palettePreview().font, c.selectsPrevious ? kByz : QString());
         EXPECT_EQ(selection(), c.selectsPrevious ? std::make_pair(0, 1) : std::make_pair(3, 3));
     }
-    run(QStringLiteral("N8Click"));  // the menu item is the same command
+    run(cmd::N8Click);  // the menu item is the same command
     EXPECT_TRUE(tidy().panelShownOnEither());
 }
 
 TEST_F(Tidy, TheTidyUpWindowTogglesAndEmptiesItsPreviewWhenItCloses)
 {
     EXPECT_EQ(tidy().windowPreview(), (TidyPreview{QStringLiteral("bnnbv"), kByz}));
-    run(QStringLiteral("move_clientClick"));
+    run(cmd::move_clientClick);
     EXPECT_TRUE(tidy().windowShown());
     raw(kByz, u'k');
-    run(QStringLiteral("SpeedButton25Click"));
-    run(QStringLiteral("move_clientClick"));
+    run(cmd::SpeedButton25Click);
+    run(cmd::move_clientClick);
     EXPECT_FALSE(tidy().windowShown());
     EXPECT_EQ(tidy().windowPreview().text, QString());
     EXPECT_EQ(tidy().palettePreview().text, QString(QChar(0xF06B)));
@@ -241,10 +243,10 @@ TEST_F(Tidy, TheTidyUpWindowTogglesAndEmptiesItsPreviewWhenItCloses)
 TEST_F(Tidy, FoldingActsOnThePalettesTheWindowsReported)
 {
     tidy().frame(PaletteKind::Horizontal) = PaletteFrame{300, 40, 1060, 150, false};
-    run(QStringLiteral("SpeedButton32Click"));
+    run(cmd::SpeedButton32Click);
     EXPECT_EQ(tidy().frame(PaletteKind::Horizontal), (PaletteFrame{0, 40, 180, 130, true}));
     EXPECT_FALSE(tidy().frame(PaletteKind::Vertical).has_value());
-    run(QStringLiteral("SpeedButton33Click"));
+    run(cmd::SpeedButton33Click);
     EXPECT_EQ(tidy().frame(PaletteKind::Horizontal), (PaletteFrame{300, 40, 1060, 150, false}));
 }
 

@@ -1,6 +1,8 @@
 // The menu's small commands and what they ask of the desktop.
 #include "tidy_fixture.h"
 
+#include "core/command_names.h"
+
 #include "extras/utility_state.h"
 #include "core/os_services.h"
 
@@ -41,10 +43,10 @@ TEST_F(UtilityCommands, EachCommandAsksTheDesktopForItsFile)
 
 TEST_F(UtilityCommands, TheOnlineLibraryOpensOnlyAConfiguredAddress)
 {
-    run(QStringLiteral("N19Click"));
+    run(cmd::N19Click);
     EXPECT_TRUE(os.calls.isEmpty());
     utilityState(session).libraryUrl = QStringLiteral("https://library.example/psaltiki");
-    run(QStringLiteral("N19Click"));
+    run(cmd::N19Click);
     EXPECT_EQ(os.calls, QStringList{QStringLiteral("open https://library.example/psaltiki")});
 }
 
@@ -52,8 +54,8 @@ TEST_F(UtilityCommands, AboutIsAskedOfTheWindows)
 {
     int asked = 0;
     QObject::connect(&utilityState(session), &UtilityState::aboutRequested, [&] { ++asked; });
-    run(QStringLiteral("N11Click"));
-    run(QStringLiteral("SpeedButton22Click"));
+    run(cmd::N11Click);
+    run(cmd::SpeedButton22Click);
     EXPECT_EQ(asked, 2);
     EXPECT_TRUE(os.calls.isEmpty());
 }

@@ -5,6 +5,7 @@
 #include "extras/utility_state.h"
 #include "extras/utility_toolbars.h"
 
+#include "core/command_names.h"
 #include "core/messages.h"
 
 namespace qz::test {
@@ -101,9 +102,9 @@ TEST_F(ToolbarCommand, N18SwitchesTheDocumentsToolbarsAndAnnouncesTheCaption)
     UtilityState& state = utilityState(session);
     QStringList captions;
     QObject::connect(&state, &UtilityState::toolbarCaptionChanged, [&](const QString& c) { captions << c; });
-    run(QStringLiteral("N18Click"));
+    run(cmd::N18Click);
     EXPECT_FALSE(state.portToolbarsShown);
-    run(QStringLiteral("N18Click"));
+    run(cmd::N18Click);
     EXPECT_TRUE(state.portToolbarsShown);
     EXPECT_EQ(captions, (QStringList{kToolbarMenuShow, kToolbarMenuHideAgain}));
     EXPECT_EQ(prompts.messages().size(), 1);
@@ -115,7 +116,7 @@ TEST_F(ToolbarCommand, AFailureIsTheGeneralErrorReport)
     fake->bars = {{0, true}};
     fake->failAt = 1;
     utilityState(session).commandBars = fake;
-    run(QStringLiteral("N18Click"));
+    run(cmd::N18Click);
     ASSERT_EQ(prompts.shown().size(), 2u);
     EXPECT_EQ(prompts.shown()[1].caption, QStringLiteral("QZ"));
     EXPECT_EQ(prompts.shown()[1].text, QStringLiteral("the word processor is busy"));
@@ -124,7 +125,7 @@ TEST_F(ToolbarCommand, AFailureIsTheGeneralErrorReport)
     doc().setFailing(true);
     utilityState(session).commandBars.reset();
     prompts.clear();
-    run(QStringLiteral("N18Click"));  // the warning comes first, then the word processor fails
+    run(cmd::N18Click);  // the warning comes first, then the word processor fails
     ASSERT_EQ(prompts.shown().size(), 2u);
     EXPECT_EQ(prompts.shown()[1].caption, QStringLiteral("QZ"));
     EXPECT_TRUE(utilityState(session).toolbars.hideNext);

@@ -2,6 +2,8 @@
 // polytonic path while the panel is open.
 #include "keyboard_fixture.h"
 
+#include "core/command_names.h"
+
 #include "keyboard/capture_field.h"
 #include "keyboard/polytonic_keyboard.h"
 
@@ -94,7 +96,7 @@ TEST_F(CaptureField, TheLyricsWindowAloneTakesTheKeysAway)
 TEST_F(CaptureField, TheViewFollowsThePanelButton)
 {
     EXPECT_FALSE(captureView(session).polytonicPanelOpen);
-    run(QStringLiteral("SpeedButton12Click"));
+    run(cmd::SpeedButton12Click);
     EXPECT_TRUE(captureView(session).polytonicPanelOpen);
     EXPECT_TRUE(captureView(session, true).lyricsWindowShown);
 }

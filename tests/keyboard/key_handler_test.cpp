@@ -7,6 +7,7 @@
 #include "keyboard/macro_store.h"
 #include "keyboard/polytonic_keyboard.h"
 
+#include "core/command_names.h"
 #include "core/face_table.h"
 
 namespace qz::test {
@@ -175,7 +176,7 @@ TEST_F(KeyActions, FunctionKeysPlayTheirButtonAfterTheSelection)
 TEST_F(KeyActions, CtrlZRunsThePaletteUndo)
 {
     doc();  // the document is there before the command, so the command is one undo step
-    run(QStringLiteral("a1Click"));
+    run(cmd::a1Click);
     ASSERT_FALSE(codes().empty());
     key(Key::Z, kCtrl);
     EXPECT_TRUE(codes().empty());
@@ -200,7 +201,7 @@ TEST_F(KeyActions, CtrlAltHTogglesTheHiddenControls)
 
 TEST_F(KeyActions, EscClosesTheEnginesPanelsAndHandsTheRestToTheWindows)
 {
-    run(QStringLiteral("SpeedButton12Click"));
+    run(cmd::SpeedButton12Click);
     session.setPhthoraGroupVisible(true);
     ShellView view;
     view.setWindow(ToolWindow::Settings, true);

@@ -2,6 +2,8 @@
 // and how the typed character is formatted.
 #include "keyboard_fixture.h"
 
+#include "core/command_names.h"
+
 #include "keyboard/polytonic_keyboard.h"
 
 namespace qz::test {
@@ -20,9 +22,9 @@ protected:
     {
         host.setDocument(std::make_unique<MemoryDocument>());
         if (diaeresis)
-            run(QStringLiteral("pn12Click"));
+            run(cmd::pn12Click);
         if (iota)
-            run(QStringLiteral("pn15Click"));
+            run(cmd::pn15Click);
         if (mark)
             run(QStringLiteral("pn%1Click").arg(mark));
         run(letter + QStringLiteral("Click"));
@@ -85,19 +87,19 @@ TEST_F(Polytonic, EveryFamilyOfLettersFollowsItsTable)
 
 TEST_F(Polytonic, MarksSelectAndClearAndTheDiaeresisDropsTheOffset)
 {
-    run(QStringLiteral("pn5Click"));
+    run(cmd::pn5Click);
     EXPECT_EQ(keyboard().mark(), 5);
     EXPECT_EQ(keyboard().offset(), 4);
-    run(QStringLiteral("pn5Click"));
+    run(cmd::pn5Click);
     EXPECT_EQ(keyboard().mark(), 0);
     EXPECT_EQ(keyboard().offset(), 0);
-    run(QStringLiteral("SpeedButton42Click"));
+    run(cmd::SpeedButton42Click);
     EXPECT_EQ(codes(), std::vector<char16_t>{0x03B1});
 
-    run(QStringLiteral("pn2Click"));
-    run(QStringLiteral("pn6Click"));  // another mark replaces it
+    run(cmd::pn2Click);
+    run(cmd::pn6Click);  // another mark replaces it
     EXPECT_EQ(keyboard().mark(), 6);
-    run(QStringLiteral("pn12Click"));
+    run(cmd::pn12Click);
     EXPECT_EQ(keyboard().mark(), 6);  // still selected, but its offset is gone
     EXPECT_EQ(keyboard().offset(), 0);
     EXPECT_TRUE(keyboard().diaeresis());
@@ -109,10 +111,10 @@ TEST_F(Polytonic, ALetterTypesInThePolytonicFontAndStartsTheKeyboardOver)
     doc().setRange(0, 1);  // typed over, as TypeText does
     int focusRequests = 0;
     QObject::connect(&keyboard(), &PolytonicKeyboard::captureFocusRequested, [&] { ++focusRequests; });
-    run(QStringLiteral("pn2Click"));
-    run(QStringLiteral("pn15Click"));
-    run(QStringLiteral("pn12Click"));
-    run(QStringLiteral("SpeedButton42Click"));
+    run(cmd::pn2Click);
+    run(cmd::pn15Click);
+    run(cmd::pn12Click);
+    run(cmd::SpeedButton42Click);
     const auto cs = chars();
     ASSERT_EQ(cs.size(), 1u);
     EXPECT_EQ(cs[0].code, 0x1F80);  // dasia's offset dropped by the diaeresis button
@@ -149,7 +151,7 @@ TEST_F(Polytonic, Rho)
 
 TEST_F(Polytonic, NumeralSignsTypeAsTheyAreAndKeepTheMarks)
 {
-    run(QStringLiteral("pn3Click"));
+    run(cmd::pn3Click);
     for (const char* name : {"stigma", "koppa", "sampi", "xiliades", "ateleia"})
         run(QString::fromLatin1(name) + QStringLiteral("Click"));
     EXPECT_EQ(codes(), (std::vector<char16_t>{0x03DA, 0x03DE, 0x03E0, 0x0375, 0x00B7}));
@@ -161,19 +163,19 @@ TEST_F(Polytonic, NumeralSignsTypeAsTheyAreAndKeepTheMarks)
 TEST_F(Polytonic, NoDocumentOrABadSizeShowsTheNoDocumentMessage)
 {
     session.settings().polytonikoMegethos = QStringLiteral("big");
-    run(QStringLiteral("SpeedButton44Click"));
+    run(cmd::SpeedButton44Click);
     doc().setFailing(true);
     session.settings().polytonikoMegethos = QStringLiteral("16");
-    run(QStringLiteral("koppaClick"));
+    run(cmd::koppaClick);
     const QString expected = QStringLiteral("Προσοχή!: Προσοχή! Δεν υπάρχει ενεργό έγγραφο. Πάτησε το κουμπί -W-");
     EXPECT_EQ(prompts.messages(), (QStringList{expected, expected}));
 }
 
 TEST_F(Polytonic, ThePanelButtonOpensAndClosesThePanel)
 {
-    run(QStringLiteral("SpeedButton12Click"));
+    run(cmd::SpeedButton12Click);
     EXPECT_TRUE(keyboard().panelOpen());
-    run(QStringLiteral("SpeedButton12Click"));
+    run(cmd::SpeedButton12Click);
     EXPECT_FALSE(keyboard().panelOpen());
 }
 

@@ -2,6 +2,7 @@
 // of a melisma; the timer goes on only while entering and moving succeed.
 #include "lyrics_fixture.h"
 
+#include "core/command_names.h"
 #include "core/messages.h"
 
 namespace qz::test {
@@ -108,7 +109,7 @@ TEST_F(EntrySequence, ClosingTheWindowTakesEveryHighlightOffAndStopsTheTimer)
     doc().setRange(2, 5);
     lyrics::toggleContinuousEntry(session);
 
-    EXPECT_TRUE(run(lyrics::lyricsCommand(u"FormClose"_s)));
+    EXPECT_TRUE(run(cmd::TpoihtikoForm_FormClose));
     EXPECT_FALSE(window().Timer1->active());
     EXPECT_EQ(doc().selectionStart(), 5);
     EXPECT_EQ(doc().selectionEnd(), 5);

@@ -4,6 +4,7 @@
 
 #include "flaky_document.h"
 
+#include "core/command_names.h"
 #include "core/messages.h"
 #include "lyrics/lyric_layout.h"
 #include "lyrics/neume_navigation.h"
@@ -102,7 +103,7 @@ TEST_F(Navigation, ABathosThatIsNoIntegerIsReportedByTheButton)
     neumes(2);
     doc().setRange(0, 0);
     session.settings().bathos = u"fifty"_s;
-    EXPECT_TRUE(run(lyrics::lyricsCommand(u"BitBtn10Click"_s)));
+    EXPECT_TRUE(run(cmd::TpoihtikoForm_BitBtn10Click));
     EXPECT_EQ(prompts.messages(), QStringList{messages::kAttention + u": "_s + messages::kNoActiveDocument});
     EXPECT_EQ(selection(), std::make_pair(0, 0));
 }
@@ -172,7 +173,7 @@ TEST_F(Navigation, TheButtonsGoToTheFirstTheLastAndByTheirCounts)
     // Back from the very start nothing moves.
     doc().setRange(0, 0);
     prompts.clear();
-    run(lyrics::lyricsCommand(u"BitBtn13Click"_s));
+    run(cmd::TpoihtikoForm_BitBtn13Click);
     EXPECT_EQ(selection(), std::make_pair(0, 0));
     EXPECT_TRUE(prompts.messages().isEmpty());
 }

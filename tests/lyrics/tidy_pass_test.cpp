@@ -2,6 +2,7 @@
 // per tick, over the whole text or the selection.
 #include "lyrics_fixture.h"
 
+#include "core/command_names.h"
 #include "core/messages.h"
 #include "lyrics/tidy_pass.h"
 #include "lyrics/tidy_pass_commands.h"
@@ -17,7 +18,7 @@ protected:
     {
         int ticks = 0;
         while (pass().running() && ticks < limit) {
-            run(u"LyricsTidyTimer"_s);
+            run(cmd::LyricsTidyTimer);
             ++ticks;
         }
         return ticks;
@@ -64,7 +65,7 @@ protected:
 TEST_F(TidyPassOnAText, StartingAsksThenShowsTheBarOverTheRangeAndArmsTheTimer)
 {
     doc().setRange(0, 0);
-    run(u"LyricsTidyClick"_s);
+    run(cmd::LyricsTidyClick);
     EXPECT_EQ(prompts.messages(), QStringList{lyrics::kTidyCaption + u": "_s + lyrics::kTidyQuestion});
     EXPECT_TRUE(pass().running());
     EXPECT_EQ(pass().barMinimum, 2) << "from the first music text";
@@ -77,7 +78,7 @@ TEST_F(TidyPassOnAText, StartingAsksThenShowsTheBarOverTheRangeAndArmsTheTimer)
     EXPECT_EQ(doc().selectionStart(), 2);
     EXPECT_EQ(doc().selectionEnd(), 2);
 
-    run(u"LyricsTidyTimer"_s);
+    run(cmd::LyricsTidyTimer);
     EXPECT_TRUE(pass().running());
     EXPECT_EQ(pass().barPosition, 4) << "the end of the first syllable";
 }
@@ -85,7 +86,7 @@ TEST_F(TidyPassOnAText, StartingAsksThenShowsTheBarOverTheRangeAndArmsTheTimer)
 TEST_F(TidyPassOnAText, NoToTheQuestionStartsNothing)
 {
     prompts.answer = Answer::No;
-    run(u"LyricsTidyClick"_s);
+    run(cmd::LyricsTidyClick);
     EXPECT_FALSE(pass().running());
     EXPECT_FALSE(pass().barShown);
     EXPECT_EQ(lyricSizes(), std::vector<float>(5, 12.0f));
@@ -94,7 +95,7 @@ TEST_F(TidyPassOnAText, NoToTheQuestionStartsNothing)
 TEST_F(TidyPassOnAText, TheWholeTextTakesTheSettingsAndThePassEndsAfterTheLastNeume)
 {
     doc().setRange(0, 0);
-    run(u"LyricsTidyClick"_s);
+    run(cmd::LyricsTidyClick);
     EXPECT_EQ(ticksUntilStopped(), 4) << "three syllables, then the last neume has none to take";
     EXPECT_EQ(layout(), QString::fromUtf16(kLayout));
     EXPECT_EQ(lyricSizes(), std::vector<float>(5, 14.0f));
@@ -111,7 +112,7 @@ TEST_F(TidyPassOnAText, ASelectionTidiesOnlyTheNeumesInsideIt)
     for (int end : {9, 10}) {  // through the second syllable, or its separator too
         session.settings().Pmegethos = u"14"_s;
         doc().setRange(0, end);
-        run(u"LyricsTidyClick"_s);
+        run(cmd::LyricsTidyClick);
         EXPECT_EQ(ticksUntilStopped(), 3) << end;
         EXPECT_EQ(layout(), QString::fromUtf16(kLayout));
         EXPECT_EQ(lyricSizes(), (std::vector<float>{14, 14, 14, 14, 12})) << end;
@@ -121,7 +122,7 @@ TEST_F(TidyPassOnAText, ASelectionTidiesOnlyTheNeumesInsideIt)
         // Back to 12 points for the next round.
         session.settings().Pmegethos = u"12"_s;
         doc().setRange(0, 0);
-        run(u"LyricsTidyClick"_s);
+        run(cmd::LyricsTidyClick);
         ticksUntilStopped();
         prompts.clear();
     }
@@ -129,9 +130,9 @@ TEST_F(TidyPassOnAText, ASelectionTidiesOnlyTheNeumesInsideIt)
 
 TEST_F(TidyPassOnAText, TheStopButtonEndsThePass)
 {
-    run(u"LyricsTidyClick"_s);
-    run(u"LyricsTidyTimer"_s);
-    run(u"LyricsTidyStop"_s);
+    run(cmd::LyricsTidyClick);
+    run(cmd::LyricsTidyTimer);
+    run(cmd::LyricsTidyStop);
     EXPECT_FALSE(pass().running());
     EXPECT_EQ(pass().barPosition, 0);
     EXPECT_FALSE(pass().barShown);
@@ -143,11 +144,11 @@ TEST_F(TidyPassOnAText, TheStopButtonEndsThePass)
 
 TEST_F(TidyPassOnAText, AFailureInATickStopsThePassAndGoesToTheGeneralErrorReport)
 {
-    run(u"LyricsTidyClick"_s);
-    run(u"LyricsTidyTimer"_s);
+    run(cmd::LyricsTidyClick);
+    run(cmd::LyricsTidyTimer);
     prompts.clear();
     doc().setFailing(true);
-    run(u"LyricsTidyTimer"_s);
+    run(cmd::LyricsTidyTimer);
     doc().setFailing(false);
     EXPECT_FALSE(pass().running());
     EXPECT_FALSE(pass().barShown);
@@ -159,7 +160,7 @@ TEST_F(TidyPassOnAText, AFailureInATickStopsThePassAndGoesToTheGeneralErrorRepor
 TEST_F(TidyPassOnAText, ADocumentThatCannotBeReachedStartsNothing)
 {
     doc().setFailing(true);
-    run(u"LyricsTidyClick"_s);
+    run(cmd::LyricsTidyClick);
     doc().setFailing(false);
     EXPECT_FALSE(pass().running());
     EXPECT_EQ(prompts.messages().back(), messages::kAttention + u": "_s + messages::kNoActiveDocument);

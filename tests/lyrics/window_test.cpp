@@ -2,6 +2,8 @@
 // limits, the mass-entry panel's geometry and the small-sign buttons.
 #include "lyrics_fixture.h"
 
+#include "core/command_names.h"
+
 namespace qz::test {
 namespace {
 
@@ -29,7 +31,7 @@ class LyricsWindowTest : public LyricsTest {};
 TEST_F(LyricsWindowTest, MicroIsClampedWhenItLosesTheFocus)
 {
     session.values().Micro = u"150"_s;
-    run(lyrics::lyricsCommand(u"MicroExit"_s));
+    run(cmd::TpoihtikoForm_MicroExit);
     EXPECT_EQ(session.values().Micro, u"100"_s);
 }
 
@@ -38,13 +40,13 @@ TEST_F(LyricsWindowTest, TheMassPanelGrowsTheWindowUpwardsAndShrinksItBack)
     lyrics::LyricsWindow& w = window();
     w.height = 240;
     w.top = 300;
-    run(lyrics::lyricsCommand(u"SpeedButton2Click"_s));
+    run(cmd::TpoihtikoForm_SpeedButton2Click);
     EXPECT_TRUE(w.PanelRich);
     EXPECT_TRUE(w.Edit6Visible);
     EXPECT_EQ(w.height, 385);
     EXPECT_EQ(w.top, 155);
     EXPECT_EQ(w.entryPanelTop, 144);
-    run(lyrics::lyricsCommand(u"SpeedButton2Click"_s));
+    run(cmd::TpoihtikoForm_SpeedButton2Click);
     EXPECT_FALSE(w.PanelRich);
     EXPECT_FALSE(w.Edit6Visible);
     EXPECT_EQ(w.height, 240);
@@ -58,8 +60,8 @@ TEST_F(LyricsWindowTest, SmallSignButtonsReplaceTheSelectionOfTheSyllableField)
     field.text = u"αβγ"_s;
     field.selStart = 1;
     field.selLength = 1;
-    run(lyrics::lyricsCommand(u"uQZClick"_s));
-    run(lyrics::lyricsCommand(u"nQZClick"_s));
+    run(cmd::TpoihtikoForm_uQZClick);
+    run(cmd::TpoihtikoForm_nQZClick);
     EXPECT_EQ(field.text, u"αunγ"_s);
     EXPECT_EQ(field.selStart, 3);
 }
@@ -67,7 +69,7 @@ TEST_F(LyricsWindowTest, SmallSignButtonsReplaceTheSelectionOfTheSyllableField)
 TEST_F(LyricsWindowTest, PasteTakesTheClipboardTheWindowIsGiven)
 {
     clipboard.contents = u"Κύ ρι ε"_s;
-    run(lyrics::lyricsCommand(u"RichPasteClick"_s));
+    run(cmd::TpoihtikoForm_RichPasteClick);
     EXPECT_EQ(window().R.text, u" Κύ ρι ε "_s);
     EXPECT_EQ(window().Edit6, u"Κύ"_s);
 }
@@ -76,7 +78,7 @@ TEST_F(LyricsWindowTest, ShowingTheWindowSelectsTheNextNeume)
 {
     neumes(2);
     doc().setRange(0, 0);
-    run(lyrics::lyricsCommand(u"FormShow"_s));
+    run(cmd::TpoihtikoForm_FormShow);
     EXPECT_EQ(doc().selectionStart(), 1);
 }
 

@@ -1,6 +1,8 @@
 // The command server over real sockets on loopback: replies, effects, order.
 #include "remote_test_support.h"
 
+#include "core/command_names.h"
+
 #include "extras/tidy_state.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +23,7 @@ class TcpCommands : public qz::test::RemoteServerTest {};
 TEST_F(TcpCommands, ALineGetsOkCrLfAndThenTheEffectOfItsButton)
 {
     // What the palette button a1 does to an empty document.
-    run("a1Click");
+    run(qz::cmd::a1Click);
     const std::vector<char16_t> pressed = codes();
     const QString pressedFont = chars().back().font;
     ASSERT_EQ(pressed.back(), 0xF073);
@@ -81,8 +83,8 @@ TEST_F(TcpCommands, AFailingCommandIsReportedAfterItsOkAndTheServerGoesOn)
 
 TEST_F(TcpCommands, SpecialNamesOverTheWire)
 {
-    spy("c15Click");
-    spy("c16Click");
+    spy(qz::cmd::c15Click);
+    spy(qz::cmd::c16Click);
     startServer();
     auto client = connectClient();
     qz::TidyState& window = qz::tidyState(session);
