@@ -37,6 +37,8 @@ public:
     {
         return calls("setRange") + calls("selectionStart") + calls("selectionEnd") + calls("charactersCount");
     }
+    // Anchor positions read back (each a walk to the anchor on some word processors).
+    int anchorReads() const { return calls("anchorPosition"); }
     // The reads and writes by position, which leave the selection where it is.
     int positionCalls() const { return calls("readRange") + calls("readEach") + calls("formatRange"); }
     void reset() { calls_.clear(); }
@@ -64,6 +66,18 @@ public:
     {
         count("setParagraphFormat"), inner_.setParagraphFormat(format);
     }
+    RangeRead readRange(int start, int end) const override
+    {
+        return count("readRange"), inner_.readRange(start, end);
+    }
+    std::vector<RangeRead> readEach(int start, int end) const override
+    {
+        return count("readEach"), inner_.readEach(start, end);
+    }
+    void formatRange(int start, int end, const Font& font) override
+    {
+        count("formatRange"), inner_.formatRange(start, end, font);
+    }
     bool execute(const FindSpec& find, Replace replace) override
     {
         return count("execute"), inner_.execute(find, replace);
@@ -72,6 +86,12 @@ public:
     {
         return count("executeAll"), inner_.executeAll(steps);
     }
+    int setAnchor(int position, bool moveOnInsert) override
+    {
+        return count("setAnchor"), inner_.setAnchor(position, moveOnInsert);
+    }
+    int anchorPosition(int anchor) const override { return count("anchorPosition"), inner_.anchorPosition(anchor); }
+    void removeAnchor(int anchor) override { count("removeAnchor"), inner_.removeAnchor(anchor); }
     int shapesCount() const override { return count("shapesCount"), inner_.shapesCount(); }
     ShapeType shapeType(int index) const override { return count("shapeType"), inner_.shapeType(index); }
     QString shapeText(int index) const override { return count("shapeText"), inner_.shapeText(index); }
