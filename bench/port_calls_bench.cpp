@@ -2,7 +2,7 @@
 // (setRange, selectionStart, selectionEnd, charactersCount), which a word
 // processor without offsets answers by walking the story from its start. The
 // counts are reported as counters (calls, offset_calls, position_calls for the
-// reads and writes by position); the label lists the calls per member.
+// reads and writes by position, anchor_reads); the label lists the calls per member.
 //
 // The commands: a simple sign after a neume, a gorgon on a neume followed by a
 // three-letter syllable, condensing and nudging a line of 80 neumes, entering one
@@ -86,7 +86,7 @@ void count(benchmark::State& state, const DocumentContent& content, const std::f
            const QString& command)
 {
     std::map<std::string, int> calls;
-    int total = 0, offsets = 0, positions = 0;
+    int total = 0, offsets = 0, positions = 0, anchors = 0;
     for (auto _ : state) {
         state.PauseTiming();
         CountedSession counted(content);
@@ -103,11 +103,13 @@ void count(benchmark::State& state, const DocumentContent& content, const std::f
         total = counted.port().total();
         offsets = counted.port().offsetCalls();
         positions = counted.port().positionCalls();
+        anchors = counted.port().anchorReads();
         state.ResumeTiming();
     }
     state.counters["calls"] = total;
     state.counters["offset_calls"] = offsets;
     state.counters["position_calls"] = positions;
+    state.counters["anchor_reads"] = anchors;
     std::string label;
     for (const auto& [member, n] : calls)
         label += member + "=" + std::to_string(n) + " ";
