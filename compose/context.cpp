@@ -6,31 +6,58 @@
 
 namespace qz {
 
+namespace {
+
+DocChar docChar(const RangeRead& read) { return {read.text, read.font.name.value_or(QString())}; }
+
+// The walk back reads this many characters at a time once the first one is not the base.
+constexpr int kStretch = 8;
+
+} // namespace
+
 DocChar readCharBefore(DocumentPort& document, int p)
 {
     document.setRange(p - 1, p);
     return {document.selectionText(), document.selectionFont().name.value_or(QString())};
 }
 
+DocChar charBefore(const DocumentPort& document, int p) { return docChar(document.readRange(p - 1, p)); }
+
 DocChar readLastChar(DocumentPort& document) { return readCharBefore(document, document.selectionEnd()); }
 
-std::vector<DocChar> scanRange(DocumentPort& document, int from, int end)
+std::vector<DocChar> scanRange(const DocumentPort& document, int from, int end)
 {
     std::vector<DocChar> out;
-    for (int q = from; q < end; ++q)
-        out.push_back(readCharBefore(document, q + 1));
+    for (const RangeRead& read : document.readEach(from, end))
+        out.push_back(docChar(read));
     return out;
 }
 
-PreChar find_pre_char(Session& session)
+PreChar findPreChar(Session& session, const DocumentPort& document, int e)
 {
-    DocumentPort& document = session.document();
     const RoleFonts roles = session.roleFonts();
-    const int e = document.selectionEnd();
     PreChar found;
     found.Pr_thesi_meta = e;
+    found.caret = e;
+    // (q - 1, q) for q from stretchFrom + 1 on, as read in one go.
+    std::vector<RangeRead> stretch;
+    int stretchFrom = 0;
     auto read = [&] {
-        const DocChar c = readCharBefore(document, found.Pr_thesi_meta);
+        const int q = found.Pr_thesi_meta;
+        RangeRead r;
+        if (q == e) {
+            r = document.readRange(q - 1, q);
+            // Only a selection ends past the final mark; collapsed there it stands before it.
+            if (r.text == u"\r" && document.readRange(e, e + 1).text.isEmpty())
+                found.caret = e - 1;
+        } else {
+            if (stretch.empty() || q - 1 < stretchFrom) {
+                stretchFrom = std::max(q - kStretch, -1);
+                stretch = document.readEach(stretchFrom, q);
+            }
+            r = stretch[static_cast<std::size_t>(q - 1 - stretchFrom)];
+        }
+        const DocChar c = docChar(r);
         found.Pr_char = c.text;
         found.Pr_font = c.font;
         return charCategory(c.text, c.font, roles);
@@ -40,6 +67,14 @@ PreChar find_pre_char(Session& session)
         --found.Pr_thesi_meta;
         category = read();
     }
+    return found;
+}
+
+PreChar find_pre_char(Session& session)
+{
+    DocumentPort& document = session.document();
+    const int e = document.selectionEnd();
+    PreChar found = findPreChar(session, document, e);
     document.setRange(e, e);
     return found;
 }

@@ -21,11 +21,14 @@ struct PreChar {
     QString Pr_char;
     QString Pr_font;
     int Pr_thesi_meta = 0;
+    int caret = 0;  // where a caret set at the selection's end stands
 };
 
 // Walks back from Selection.End over characters of category 6 and 7, with no depth
 // limit; leaves the selection collapsed where its end stood.
 PreChar find_pre_char(Session& session);
+// The same from a known selection end e, by position: the selection stays as it is.
+PreChar findPreChar(Session& session, const DocumentPort& document, int e);
 
 // One character of the document, as read back.
 struct DocChar {
@@ -37,7 +40,10 @@ struct DocChar {
 DocChar readLastChar(DocumentPort& document);
 // The character (p - 1, p); the selection is left on it.
 DocChar readCharBefore(DocumentPort& document, int p);
-// Every character from 'from' up to end - 1, in order (the scan after the base).
-std::vector<DocChar> scanRange(DocumentPort& document, int from, int end);
+// The character (p - 1, p), read where it stands: the selection stays as it is.
+DocChar charBefore(const DocumentPort& document, int p);
+// Every character from 'from' up to end - 1, in order (the scan after the base), read
+// where they stand.
+std::vector<DocChar> scanRange(const DocumentPort& document, int from, int end);
 
 } // namespace qz

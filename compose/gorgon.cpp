@@ -19,11 +19,10 @@ void eisagogiGorgo(Session& session, const QString& aristera_echar, const QStrin
     session.state<GorgonTrace>().lastRule.clear();
     runGuarded(session, [&] {
         GorgonPress p(session, aristera_echar, aristera_efont, deksia_echar, deksia_efont);
-        p.B = find_pre_char(session);
-        const int end = p.doc.selectionEnd();
-        p.doc.setRange(end - 1, end);
+        p.B = findPreChar(session, p.doc, p.doc.selectionEnd());
         chooseVariant(p);
-        p.e0 = p.doc.selectionEnd();
+        // The rules start with the last character selected.
+        p.e0 = p.B.caret;
         p.doc.setRange(p.e0 - 1, p.e0);
         p.L = p.doc.selectionText();
         if (!applySpecialGroup(p))

@@ -11,14 +11,14 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-// Gives the one character at 'at' the spacing and the position that are present.
+// Gives the one character at 'at' the spacing and the position that are present; the
+// selection stays (every caller collapses or types next).
 void formatChar(DocumentPort& doc, int at, std::optional<float> spacing, std::optional<int> position)
 {
-    doc.setRange(at, at + 1);
     Font f;
     f.spacing = spacing;
     f.position = position;
-    doc.setSelectionFont(f);
+    doc.formatRange(at, at + 1, f);
 }
 
 void collapseAt(DocumentPort& doc, int at) { doc.setRange(at, at); }
@@ -34,9 +34,7 @@ void deleteLast(GorgonPress& p)
 int typeGorgonSign(GorgonPress& p, int at, const QString& ch, const QString& font)
 {
     const Settings& s = p.session.settings();
-    collapseAt(p.doc, at);
-    eisagogiOrStop(p.session, ch, font, s.xgorgo, false, s.Bgorgo);
-    return p.doc.selectionEnd();
+    return eisagogiAt(p.session, at, ch, font, s.xgorgo, false, s.Bgorgo);
 }
 
 void appendSign(GorgonPress& p, const QString& ch, const QString& font) { typeGorgonSign(p, p.e0, ch, font); }
@@ -55,7 +53,9 @@ void kernedAppend(GorgonPress& p, const QString& ch, const QString& font, double
     formatChar(p.doc, p.e0 - 1, kern, std::nullopt);
     const int end = typeGorgonSign(p, p.e0, ch, font);
     formatChar(p.doc, end - 1, -kern, position);
-    if (!leaveSelected)
+    if (leaveSelected)
+        p.doc.setRange(end - 1, end);
+    else
         collapseAt(p.doc, end);
 }
 
@@ -63,8 +63,7 @@ void relativeAppend(GorgonPress& p, double j, double k2, std::optional<int> posi
 {
     const int size = p.size();
     const float after = p.spacing(k2);
-    p.doc.setRange(p.e0 - 1, p.e0);
-    const float s = p.doc.selectionFont().spacing.value_or(0.0f);
+    const float s = p.doc.readRange(p.e0 - 1, p.e0).font.spacing.value_or(0.0f);
     formatChar(p.doc, p.e0 - 1, static_cast<float>(s + j * size), std::nullopt);
     const int end = typeGorgonSign(p, p.e0, p.S, p.SF);
     formatChar(p.doc, end - 1, after, position);
@@ -75,10 +74,12 @@ void afterBaseInsert(GorgonPress& p, double k, const QString& ch, int position)
 {
     const int base = p.B.Pr_thesi_meta;
     const float kern = p.spacing(k);
+    // The caret comes back to the insertion point, behind what is typed at the base.
+    const Anchor caret(p.doc, p.e0, Anchor::OnInsert::Move);
     formatChar(p.doc, base - 1, -kern, std::nullopt);
     const int end = typeGorgonSign(p, base, ch, p.SF);
     formatChar(p.doc, end - 1, kern, position);
-    collapseAt(p.doc, p.e0 + (end - base));
+    collapseAt(p.doc, caret.position());
 }
 
 void keepLineStep(GorgonPress& p)

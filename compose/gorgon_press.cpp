@@ -86,8 +86,7 @@ bool GorgonPress::chosenFontIs(FontRole role) const { return isRoleFont(role, SF
 
 Font GorgonPress::lastFont()
 {
-    doc.setRange(e0 - 1, e0);
-    return doc.selectionFont();
+    return doc.readRange(e0 - 1, e0).font;
 }
 
 int GorgonPress::size() const { return requireInt(session.settings().MMegethos); }

@@ -201,7 +201,8 @@ void EisagogiDiesi(Session& session, const QString& echarAr, const QString& efon
                 if (!std::any_of(k.bases.begin(), k.bases.end(),
                                  [&](char16_t c) { return isSymbolOf(base.Pr_char, c); }))
                     continue;
-                const int d = doc.selectionEnd();
+                // The caret comes back to where it stood, behind what is typed at the base.
+                const Anchor caret(doc, doc.selectionEnd(), Anchor::OnInsert::Move);
                 doc.setRange(p, p);
                 const int at = typeSign(session, echarDe, efontDe, look);
                 const float baseSpacing = k.keepsBaseSpacing ? spacingAt(doc, p - 1) : 0.0f;
@@ -210,7 +211,7 @@ void EisagogiDiesi(Session& session, const QString& echarAr, const QString& efon
                 if (k.keepsBaseSpacing)
                     setPosition(doc, at, nearest(-kSharpKerning * size));
                 session.setUndoSteps(k.undoSteps);
-                const int after = d + (at + 1 - p);
+                const int after = caret.position();
                 doc.setRange(after, after);
                 return;
             }

@@ -14,6 +14,8 @@
 #include "font.h"
 
 #include <QString>
+
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -46,6 +48,14 @@ struct FindSpec {
 };
 
 enum class ShapeType { Other = 1, TextBox = 17 };
+
+// What a range of the document reads: its text and its font (absent members where
+// the range mixes values).
+struct RangeRead {
+    QString text;
+    Font font;
+    bool operator==(const RangeRead&) const = default;
+};
 
 class DocumentPort {
 public:
@@ -103,6 +113,69 @@ public:
         return any;
     }
 
+    // Reads and writes by position, as the selection members would do them on the range
+    // selected, but leaving the selection where it is (and the format text typed at a
+    // collapsed selection takes as it is). Positions clamp as setRange's do. The defaults
+    // select the range and then select back what was selected (a collapsed selection then
+    // takes the format of the text before it again); a backend that can reach a position
+    // without moving the selection answers them directly.
+
+    // The text and font of [start, end): an empty range reads no text and the format text
+    // typed there would take.
+    virtual RangeRead readRange(int start, int end) const
+    {
+        DocumentPort& self = const_cast<DocumentPort&>(*this);
+        const int oldStart = selectionStart(), oldEnd = selectionEnd();
+        self.setRange(start, end);
+        RangeRead read{selectionText(), selectionFont()};
+        self.setRange(oldStart, oldEnd);
+        return read;
+    }
+
+    // readRange(p, p + 1) for every p from start up to end - 1, in order.
+    virtual std::vector<RangeRead> readEach(int start, int end) const
+    {
+        std::vector<RangeRead> out;
+        if (end <= start)
+            return out;
+        DocumentPort& self = const_cast<DocumentPort&>(*this);
+        const int oldStart = selectionStart(), oldEnd = selectionEnd();
+        out.reserve(static_cast<std::size_t>(end - start));
+        for (int p = start; p < end; ++p) {
+            self.setRange(p, p + 1);
+            out.push_back({selectionText(), selectionFont()});
+        }
+        self.setRange(oldStart, oldEnd);
+        return out;
+    }
+
+    // setSelectionFont(font) on the characters of [start, end); an empty range changes
+    // nothing. Throws PortError, changing nothing, where setSelectionFont would.
+    virtual void formatRange(int start, int end, const Font& font)
+    {
+        if (std::min(end, charactersCount()) <= std::max(start, 0))
+            return;
+        const int oldStart = selectionStart(), oldEnd = selectionEnd();
+        setRange(start, end);
+        try {
+            setSelectionFont(font);
+        } catch (const PortError&) {
+            setRange(oldStart, oldEnd);
+            throw;
+        }
+        setRange(oldStart, oldEnd);
+    }
+
+    // Anchors: positions that follow the edits, as an editor's moving cursors do. Text
+    // inserted or deleted before an anchor moves it by its length; text inserted right at
+    // it moves it only when it was set to move on insert; an edit that replaces text around
+    // it leaves it within the text that took its place (at its start when that is typed
+    // over a selection). Undo moves anchors as any edit does. The handle stays valid until
+    // removed.
+    virtual int setAnchor(int position, bool moveOnInsert) = 0;  // clamps as setRange; gives a handle
+    virtual int anchorPosition(int anchor) const = 0;
+    virtual void removeAnchor(int anchor) = 0;
+
     // Shapes (floating), 0-based.
     virtual int shapesCount() const = 0;
     virtual ShapeType shapeType(int index) const = 0;
@@ -123,6 +196,33 @@ public:
     virtual void smallScroll(int down, int up) = 0;
     virtual void largeScroll(int down, int up) = 0;
     virtual void setCommandBarsVisible(bool visible) = 0;
+};
+
+// An anchor for the lifetime of a routine that edits around a position it has to come
+// back to.
+class Anchor {
+public:
+    enum class OnInsert { Stay, Move };
+    Anchor(DocumentPort& port, int position, OnInsert onInsert = OnInsert::Stay)
+        : port_(port), id_(port.setAnchor(position, onInsert == OnInsert::Move))
+    {
+    }
+    ~Anchor()
+    {
+        // A word processor that went away took its anchors with it.
+        try {
+            port_.removeAnchor(id_);
+        } catch (const std::exception&) {
+        }
+    }
+    Anchor(const Anchor&) = delete;
+    Anchor& operator=(const Anchor&) = delete;
+
+    int position() const { return port_.anchorPosition(id_); }
+
+private:
+    DocumentPort& port_;
+    int id_;
 };
 
 // Makes every edit of its lifetime one undo step.

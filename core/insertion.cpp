@@ -11,6 +11,7 @@
 #include "settings/number.h"
 
 #include <exception>
+#include <optional>
 
 namespace qz {
 
@@ -51,34 +52,139 @@ bool closesPhthoraGroup(const QString& echar)
     return closing.contains(echar);
 }
 
-void typeSeparator(Session& session, DocumentPort& doc, const QString& echar, const QString& efont)
+const QString kParagraphMark = u"\r"_s;
+
+// Where a caret set at p stands, given what (p - 1, p) reads: p, or before the final mark
+// when p is past it (only a selection can end there, and it then reads the final mark).
+int caretFor(const DocumentPort& doc, int p, const RangeRead& before)
+{
+    if (before.text == kParagraphMark && doc.readRange(p, p + 1).text.isEmpty())
+        return p - 1;
+    return p;
+}
+
+// Types the separator the sign needs before it, reading what stands before e (the
+// selection's end, or the caret the selection collapses to when collapseFirst). Gives where
+// the sign goes, or nothing when the selection's end is still to be asked.
+std::optional<int> typeSeparator(Session& session, DocumentPort& doc, std::optional<int> knownEnd, bool collapseFirst,
+                                 const QString& echar, const QString& efont)
 {
     const RoleFonts roles = session.roleFonts();
     if (!needsSeparator(echar, efont, roles))
-        return;
+        return std::nullopt;
     const bool elafron = echar == u"H"_s || echar == u"h"_s;
     if (elafron && isByzantinaFont(efont, roles) && session.settings().diatirisi_synexes_elafron) {
         // A white full stop keeps the continuous elafron on the line of the sign before it.
         doc.insertAfter(u"."_s);
         const int end = doc.selectionEnd();
-        doc.setRange(end - 1, end);
         Font f = separatorFont(session);
         f.color = kColorWhite;
-        doc.setSelectionFont(f);
+        doc.formatRange(end - 1, end, f);
         session.setUndoSteps(15);
+        return end;
+    }
+    int end = knownEnd ? *knownEnd : doc.selectionEnd();
+    RangeRead before = doc.readRange(end - 1, end);
+    const int caret = caretFor(doc, end, before);
+    if (collapseFirst && caret != end) {
+        end = caret;
+        before = doc.readRange(end - 1, end);
+    }
+    if (charCategory(before.text, before.font.name.value_or(QString()), roles) == 6)
+        return caret;
+    doc.insertAfter(u" "_s);  // at the caret, the selection's end
+    doc.formatRange(caret, caret + 1, separatorFont(session));
+    session.setUndoSteps(15);
+    return caret + 1;
+}
+
+// The sign's look, place, colour and language, written in that order to (end - 1, end);
+// ends collapsed at end. A refused colour falls back to black with a message.
+void formatSign(Session& session, DocumentPort& doc, int end, const QString& echar, const QString& efont,
+                int ecolor, bool Eskia, bool eBold)
+{
+    Font look;
+    look.name = efont;
+    look.shadow = Eskia;
+    look.spacing = 0.0f;
+    look.scaling = 100;
+    look.bold = eBold;
+    auto place = [&] {
+        Font f;
+        f.position = lowered(echar, efont, session.roleFonts()) ? loweredPosition(session.settings().MMegethos) : 0;
+        f.size = static_cast<float>(requireInt(session.settings().MMegethos));
+        return f;
+    };
+    Font colour;
+    colour.color = ecolor;
+    Font language;
+    language.language = kLanguageGreek;
+
+    // One by one, as a refused value or a bad size setting needs.
+    auto stepByStep = [&] {
+        doc.setRange(end - 1, end);
+        doc.setSelectionFont(look);
+        doc.setSelectionFont(place());
+        try {
+            doc.setSelectionFont(colour);
+        } catch (const PortError&) {
+            colour.color = 0;
+            doc.setSelectionFont(colour);
+            session.prompts().message(messages::kAttention, kNoColourMessage);
+        }
+        doc.setSelectionFont(language);
+        doc.setRange(end, end);
+    };
+
+    // The attributes do not overlap, so one write gives them all; the caret takes them too,
+    // as the format of the sign before it.
+    Font all = look;
+    try {
+        const Font where = place();
+        all.position = where.position;
+        all.size = where.size;
+    } catch (const std::exception&) {
+        stepByStep();  // fails where the size is read, after the look is written
         return;
     }
-    const int end = doc.selectionEnd();
-    doc.setRange(end - 1, end);
-    const QString before = doc.selectionText();
-    const QString beforeFont = doc.selectionFont().name.value_or(QString());
-    if (charCategory(before, beforeFont, roles) == 6)
+    all.color = colour.color;
+    all.language = language.language;
+    try {
+        doc.formatRange(end - 1, end, all);
+    } catch (const PortError&) {
+        stepByStep();
         return;
-    doc.insertAfter(u" "_s);
-    const int after = doc.selectionEnd();
-    doc.setRange(after - 1, after);
-    doc.setSelectionFont(separatorFont(session));
-    session.setUndoSteps(15);
+    }
+    doc.setSelectionFont(all);
+}
+
+// eisagogi from a known selection end (knownEnd), or from the one the port reports; with
+// collapseFirst as if the selection had first been collapsed there (collapsedThere: it was). Gives the position after
+// the sign, or nothing when the document failed (the message is shown).
+std::optional<int> typeSign(Session& session, std::optional<int> knownEnd, bool collapseFirst, const QString& echar,
+                            const QString& efont, int ecolor, bool Eskia, bool eBold, bool collapsedThere = false)
+{
+    std::optional<int> end;
+    try {
+        DocumentPort& doc = session.document();
+        session.setUndoSteps(10);
+        const std::optional<int> at = typeSeparator(session, doc, knownEnd, collapseFirst, echar, efont);
+        const int caret = at ? *at : (knownEnd ? *knownEnd : doc.selectionEnd());
+        if (at || !collapsedThere)
+            doc.setRange(caret, caret);
+        Font typing;
+        typing.name = u"tahoma"_s;
+        doc.setSelectionFont(typing);
+        doc.typeText(echar);
+        // A caret set past the final mark stands before it: only then is the end to be asked.
+        end = at ? *at + static_cast<int>(echar.size()) : doc.selectionEnd();
+        formatSign(session, doc, *end, echar, efont, ecolor, Eskia, eBold);
+    } catch (const std::exception&) {
+        session.prompts().message(messages::kAttention, messages::kNoActiveDocument);
+        end.reset();
+    }
+    session.setPhthoraGroupVisible(isFthoresFont(efont, session.roleFonts()) && !closesPhthoraGroup(echar));
+    return end;
 }
 
 } // namespace
@@ -90,48 +196,17 @@ int loweredPosition(const QString& musicSize)
 
 bool eisagogi(Session& session, const QString& echar, const QString& efont, int ecolor, bool Eskia, bool eBold)
 {
-    bool typed = true;
-    try {
-        DocumentPort& doc = session.document();
-        session.setUndoSteps(10);
-        typeSeparator(session, doc, echar, efont);
-        typeAtEnd(doc, echar);
-        const int end = doc.selectionEnd();
-        doc.setRange(end - 1, end);
+    return typeSign(session, std::nullopt, false, echar, efont, ecolor, Eskia, eBold).has_value();
+}
 
-        Font look;
-        look.name = efont;
-        look.shadow = Eskia;
-        look.spacing = 0.0f;
-        look.scaling = 100;
-        look.bold = eBold;
-        doc.setSelectionFont(look);
-
-        Font place;
-        place.position = lowered(echar, efont, session.roleFonts()) ? loweredPosition(session.settings().MMegethos) : 0;
-        place.size = static_cast<float>(requireInt(session.settings().MMegethos));
-        doc.setSelectionFont(place);
-
-        Font colour;
-        colour.color = ecolor;
-        try {
-            doc.setSelectionFont(colour);
-        } catch (const PortError&) {
-            colour.color = 0;
-            doc.setSelectionFont(colour);
-            session.prompts().message(messages::kAttention, kNoColourMessage);
-        }
-
-        Font language;
-        language.language = kLanguageGreek;
-        doc.setSelectionFont(language);
-        doc.setRange(end, end);
-    } catch (const std::exception&) {
-        session.prompts().message(messages::kAttention, messages::kNoActiveDocument);
-        typed = false;
-    }
-    session.setPhthoraGroupVisible(isFthoresFont(efont, session.roleFonts()) && !closesPhthoraGroup(echar));
-    return typed;
+int eisagogiAt(Session& session, int at, const QString& echar, const QString& efont, int ecolor, bool Eskia,
+               bool eBold)
+{
+    session.document().setRange(at, at);
+    const std::optional<int> end = typeSign(session, at, true, echar, efont, ecolor, Eskia, eBold, true);
+    if (!end)
+        throw FailureShown();
+    return *end;
 }
 
 void eisagogiOrStop(Session& session, const QString& echar, const QString& efont, int ecolor, bool Eskia,
@@ -151,8 +226,8 @@ bool EisagogiPalaia(Session& session, const QString& chN, const QString& fonN, c
         const RoleFonts roles = session.roleFonts();
         const int b = doc.selectionEnd();
         auto charAt = [&](int from) {
-            doc.setRange(from, from + 1);
-            return std::pair{doc.selectionText(), doc.selectionFont().name.value_or(QString())};
+            const RangeRead read = doc.readRange(from, from + 1);
+            return std::pair{read.text, read.font.name.value_or(QString())};
         };
         bool keepOnLine = false;
         if (chN == u"k"_s && isByzantinaFont(fonN, roles) && b >= 2) {
@@ -162,9 +237,9 @@ bool EisagogiPalaia(Session& session, const QString& chN, const QString& fonN, c
                          (previous == QString(QChar(0xF022)) || previous == QString(QChar(0xF027))) &&
                          isFthoresFont(previousFont, roles);
         }
+        if (!keepOnLine)  // typed as if the selection were first collapsed at its end
+            return typeSign(session, b, true, chN, fonN, xroma, skia, bold).has_value();
         doc.setRange(b, b);
-        if (!keepOnLine)
-            return eisagogi(session, chN, fonN, xroma, skia, bold);
         if (!eisagogi(session, chN, fonN, xroma, skia, bold))
             return false;
         const int e = doc.selectionEnd();

@@ -24,6 +24,10 @@ bool EisagogiPalaia(Session& session, const QString& chN, const QString& fonN, c
 void eisagogiOrStop(Session& session, const QString& echar, const QString& efont, int ecolor, bool Eskia,
                     bool eBold);
 
+// eisagogiOrStop with the selection first collapsed at 'at'; gives the position after the sign.
+int eisagogiAt(Session& session, int at, const QString& echar, const QString& efont, int ecolor, bool Eskia,
+               bool eBold);
+
 // A time sign of two forms: chosen from the character before, and turned into the other
 // form when pressed again right after itself.
 bool Eisagogixronos(Session& session, const QString& echarAr, const QString& efontAr, const QString& echarDe,

@@ -34,6 +34,11 @@ struct Shape {
     int anchor = 0;  // a position inside the anchor paragraph
 };
 
+struct MovingPosition {
+    int position = 0;
+    bool moveOnInsert = false;
+};
+
 template <typename T>
 class Interner {
 public:
@@ -69,6 +74,8 @@ struct MemoryDocument::Impl {
     int selEnd = 0;
     std::uint32_t insertionFormat = 0;
     std::vector<Shape> shapes;
+    std::unordered_map<int, MovingPosition> anchors;
+    int nextAnchor = 1;
     bool failing = false;
 
     struct Splice {
@@ -121,6 +128,41 @@ struct MemoryDocument::Impl {
     }
 
     const Cell& cell(int i) const { return cells[static_cast<std::size_t>(i)]; }
+
+    // The font of the characters [from, to), from < to: absent members where they differ.
+    Font fontOf(int from, int to) const
+    {
+        Font font = Font::of(formats[cell(from).format]);
+        std::uint32_t last = cell(from).format;
+        for (int i = from + 1; i < to; ++i) {
+            const auto id = cell(i).format;
+            if (id != last)
+                font.intersect(formats[id]);
+            last = id;
+        }
+        return font;
+    }
+
+    // What a selection set to [start, end) reads, without setting it.
+    RangeRead readRange(int start, int end) const
+    {
+        start = std::clamp(start, 0, count());
+        end = std::clamp(end, 0, count());
+        if (end <= start)
+            return {QString(), Font::of(formats[formatForCaret(std::min(start, count() - 1))])};
+        return {readText(start, end), fontOf(start, end)};
+    }
+
+    // Refuses, before anything changes, the values the word processor refuses.
+    static void checkFont(const Font& font)
+    {
+        if (font.color && *font.color != kColorAutomatic && (*font.color < 0 || *font.color > 0xFFFFFF))
+            throw PortError(QStringLiteral("Η τιμή του χρώματος δεν είναι αποδεκτή"));
+        if (font.size && !(*font.size >= 1.0f && *font.size <= 1638.0f))
+            throw PortError(QStringLiteral("Η τιμή του μεγέθους δεν είναι αποδεκτή"));
+        if (font.scaling && (*font.scaling < 1 || *font.scaling > 600))
+            throw PortError(QStringLiteral("Η τιμή της κλίμακας δεν είναι αποδεκτή"));
+    }
 
     // The format text typed at a collapsed position takes: that of the character before it,
     // or at the start of a paragraph that of the character after it.
@@ -196,6 +238,14 @@ struct MemoryDocument::Impl {
                 ++paragraphCount;
         cells.replace(static_cast<std::size_t>(pos), static_cast<std::size_t>(n), with.begin(), with.end());
         const int delta = static_cast<int>(with.size()) - n;
+        for (auto& [id, a] : anchors) {
+            if (a.position < pos || (a.position == pos && (n > 0 || !a.moveOnInsert)))
+                continue;
+            if (a.position >= pos + n)
+                a.position += delta;
+            else
+                a.position = std::min(a.position, pos + static_cast<int>(with.size()));
+        }
         for (Shape& s : shapes) {
             if (s.anchor >= pos + n)
                 s.anchor += delta;
@@ -577,32 +627,48 @@ Font MemoryDocument::selectionFont() const
     d->check();
     if (d->selStart == d->selEnd)
         return Font::of(d->formats[d->insertionFormat]);
-    Font font = Font::of(d->formats[d->cell(d->selStart).format]);
-    std::uint32_t last = d->cell(d->selStart).format;
-    for (int i = d->selStart + 1; i < d->selEnd; ++i) {
-        const auto id = d->cell(i).format;
-        if (id != last)
-            font.intersect(d->formats[id]);
-        last = id;
-    }
-    return font;
+    return d->fontOf(d->selStart, d->selEnd);
 }
 
 void MemoryDocument::setSelectionFont(const Font& font)
 {
     d->check();
-    if (font.color && *font.color != kColorAutomatic && (*font.color < 0 || *font.color > 0xFFFFFF))
-        throw PortError(QStringLiteral("Η τιμή του χρώματος δεν είναι αποδεκτή"));
-    if (font.size && !(*font.size >= 1.0f && *font.size <= 1638.0f))
-        throw PortError(QStringLiteral("Η τιμή του μεγέθους δεν είναι αποδεκτή"));
-    if (font.scaling && (*font.scaling < 1 || *font.scaling > 600))
-        throw PortError(QStringLiteral("Η τιμή της κλίμακας δεν είναι αποδεκτή"));
+    Impl::checkFont(font);
     if (d->selStart == d->selEnd) {
         d->insertionFormat = d->withFont(d->insertionFormat, font);
         return;
     }
     Impl::Edit edit(*d);
     d->reformat(d->selStart, d->selEnd, [&](std::uint32_t id) { return d->withFont(id, font); });
+}
+
+RangeRead MemoryDocument::readRange(int start, int end) const
+{
+    d->check();
+    return d->readRange(start, end);
+}
+
+std::vector<RangeRead> MemoryDocument::readEach(int start, int end) const
+{
+    d->check();
+    std::vector<RangeRead> out;
+    if (end > start)
+        out.reserve(static_cast<std::size_t>(end - start));
+    for (int p = start; p < end; ++p)
+        out.push_back(d->readRange(p, p + 1));
+    return out;
+}
+
+void MemoryDocument::formatRange(int start, int end, const Font& font)
+{
+    d->check();
+    start = std::clamp(start, 0, d->count());
+    end = std::clamp(end, 0, d->count());
+    if (end <= start)
+        return;
+    Impl::checkFont(font);
+    Impl::Edit edit(*d);
+    d->reformat(start, end, [&](std::uint32_t id) { return d->withFont(id, font); });
 }
 
 ParagraphFormatPatch MemoryDocument::paragraphFormat() const
@@ -787,6 +853,25 @@ bool MemoryDocument::executeAll(const std::vector<FindSpec>& steps)
     }
     return any;
 }
+
+int MemoryDocument::setAnchor(int position, bool moveOnInsert)
+{
+    d->check();
+    const int id = d->nextAnchor++;
+    d->anchors.emplace(id, MovingPosition{std::clamp(position, 0, d->count()), moveOnInsert});
+    return id;
+}
+
+int MemoryDocument::anchorPosition(int anchor) const
+{
+    d->check();
+    const auto it = d->anchors.find(anchor);
+    if (it == d->anchors.end())
+        throw PortError(QStringLiteral("Δεν υπάρχει η άγκυρα %1").arg(anchor));
+    return it->second.position;
+}
+
+void MemoryDocument::removeAnchor(int anchor) { d->anchors.erase(anchor); }
 
 int MemoryDocument::shapesCount() const
 {

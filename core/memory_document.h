@@ -57,8 +57,14 @@ public:
     void setSelectionFont(const Font& font) override;
     ParagraphFormatPatch paragraphFormat() const override;
     void setParagraphFormat(const ParagraphFormatPatch& format) override;
+    RangeRead readRange(int start, int end) const override;
+    std::vector<RangeRead> readEach(int start, int end) const override;
+    void formatRange(int start, int end, const Font& font) override;
     bool execute(const FindSpec& find, Replace replace) override;
     bool executeAll(const std::vector<FindSpec>& steps) override;
+    int setAnchor(int position, bool moveOnInsert) override;
+    int anchorPosition(int anchor) const override;
+    void removeAnchor(int anchor) override;
     int shapesCount() const override;
     ShapeType shapeType(int index) const override;
     QString shapeText(int index) const override;

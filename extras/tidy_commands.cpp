@@ -5,6 +5,7 @@
 #include "core/command_names.h"
 #include "core/command_registry.h"
 #include "core/document_port.h"
+#include "core/format_each.h"
 #include "core/font_roles.h"
 #include "core/messages.h"
 #include "core/session.h"
@@ -53,6 +54,14 @@ void showSelected(Session& session, DocumentPort& document)
     state.requestTidyFieldFocus();
 }
 
+// The selection [start, end) stays as it was; a caret is set again, so that it takes the
+// format of the character before it as a caret set anew does.
+void keepSelection(DocumentPort& document, int start, int end)
+{
+    if (start == end)
+        document.setRange(start, end);
+}
+
 // Each character of the selection (the one after a caret) gets its position
 // moved by delta points; the selection stays.
 void nudgePosition(DocumentPort& document, int delta)
@@ -60,21 +69,19 @@ void nudgePosition(DocumentPort& document, int delta)
     const int start = document.selectionStart();
     const int end = document.selectionEnd();
     const int last = start == end ? start + 1 : end;
-    for (int p = start; p < last; ++p) {
-        document.setRange(p, p + 1);
+    formatEach(document, start, last, [&](const RangeRead& c) {
         Font f;
-        f.position = document.selectionFont().position.value_or(0) + delta;
-        document.setSelectionFont(f);
-    }
-    document.setRange(start, end);
+        f.position = c.font.position.value_or(0) + delta;
+        return std::optional<Font>(f);
+    });
+    keepSelection(document, start, end);
 }
 
 void addSpacing(DocumentPort& document, int start, float delta)
 {
-    document.setRange(start, start + 1);
     Font f;
-    f.spacing = document.selectionFont().spacing.value_or(0.0f) + delta;
-    document.setSelectionFont(f);
+    f.spacing = document.readRange(start, start + 1).font.spacing.value_or(0.0f) + delta;
+    document.formatRange(start, start + 1, f);
 }
 
 // Moves the selected character (or the one before a caret) by delta points: the
@@ -103,16 +110,15 @@ void resizeLine(DocumentPort& document, Test test, float step)
     document.endKey(true);
     const int start = document.selectionStart();
     const int end = document.selectionEnd();
-    for (int p = start; p < end; ++p) {
-        document.setRange(p, p + 1);
-        const std::optional<float> size = document.selectionFont().size;
-        if (size && test(*size)) {
-            Font f;
-            f.size = *size + step;
-            document.setSelectionFont(f);
-        }
-    }
-    document.setRange(start, end);
+    formatEach(document, start, end, [&](const RangeRead& c) -> std::optional<Font> {
+        const std::optional<float> size = c.font.size;
+        if (!size || !test(*size))
+            return std::nullopt;
+        Font f;
+        f.size = *size + step;
+        return f;
+    });
+    keepSelection(document, start, end);
 }
 
 void typeSpace(Session& session, DocumentPort& document)

@@ -46,10 +46,9 @@ bool endsSeparatorSearch(const Session& session, const DocChar& c)
     return category >= 1 && category <= 6;
 }
 
-float spacingAt(DocumentPort& document, int p)
+float spacingAt(const DocumentPort& document, int p)
 {
-    document.setRange(p, p + 1);
-    return document.selectionFont().spacing.value_or(0.0f);
+    return document.readRange(p, p + 1).font.spacing.value_or(0.0f);
 }
 
 } // namespace
@@ -58,6 +57,12 @@ DocChar readAt(DocumentPort& document, int p)
 {
     document.setRange(p, p + 1);
     return {document.selectionText(), document.selectionFont().name.value_or(QString())};
+}
+
+DocChar charAt(const DocumentPort& document, int p)
+{
+    const RangeRead read = document.readRange(p, p + 1);
+    return {read.text, read.font.name.value_or(QString())};
 }
 
 bool isLeadingLetter(const Session& session, const DocChar& c)
@@ -76,10 +81,10 @@ bool isSyllableCharacter(const Session& session, const DocChar& c)
 
 bool isSeparator(const Session& session, const DocChar& c) { return c.text == kSeparator && isQz(session, c.font); }
 
-int syllableRunEnd(Session& session, DocumentPort& document, int from)
+int syllableRunEnd(Session& session, const DocumentPort& document, int from)
 {
     int end = from;
-    while (isSyllableCharacter(session, readAt(document, end)))
+    while (isSyllableCharacter(session, charAt(document, end)))
         ++end;
     return end;
 }
@@ -111,6 +116,22 @@ void setColour(Session& session, DocumentPort& document, int colour)
     }
 }
 
+void setColourOf(Session& session, DocumentPort& document, int start, int end, Font font, int colour)
+{
+    font.color = colour;
+    try {
+        document.formatRange(start, end, font);
+        return;
+    } catch (const PortError&) {
+    }
+    // Written as a selection would be: the font first, then the colour with its fall-back.
+    font.color.reset();
+    document.setRange(start, end);
+    if (!font.empty())
+        document.setSelectionFont(font);
+    setColour(session, document, colour);
+}
+
 void spacing_prin(Session& session, int M, int P, int W)
 {
     const double k = pointsPerPixel(session.measure());
@@ -127,9 +148,9 @@ void spacing_meta(Session& session, int L, int M, int P, int W)
     //    the next neume, the next neume itself), unless the separator or a blank follows.
     double I = 0;
     const auto counts = [&](const DocChar& c) { return !isQz(session, c.font) && c.font != kTahoma; };
-    if (counts(readAt(document, H))) {
+    if (counts(charAt(document, H))) {
         I = spacingAt(document, H);
-        if (counts(readAt(document, H + 1)))
+        if (counts(charAt(document, H + 1)))
             I += spacingAt(document, H + 1);
     }
 
@@ -145,13 +166,13 @@ void spacing_meta(Session& session, int L, int M, int P, int W)
     // 3. Where the separator belongs.
     int e = H;
     for (int examined = 0; examined < kSeparatorSearchLength; ++examined, ++e)
-        if (endsSeparatorSearch(session, readAt(document, e)))
+        if (endsSeparatorSearch(session, charAt(document, e)))
             break;
 
     // 4. The separator found there or just before it, or a new one.
-    if (isSeparator(session, readAt(document, e))) {
+    if (isSeparator(session, charAt(document, e))) {
         document.setRange(e, e + 1);
-    } else if (isSeparator(session, readAt(document, e - 1))) {
+    } else if (isSeparator(session, charAt(document, e - 1))) {
         document.setRange(e - 1, e);
     } else {
         document.setRange(e - 1, e);

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "compose/context.h"
+#include "core/font.h"
 
 #include <QString>
 
@@ -25,6 +26,8 @@ inline constexpr int kHighlightNeume = 16;  // light grey
 
 // The character (p, p + 1); an empty text outside the document.
 DocChar readAt(DocumentPort& document, int p);
+// The same read where it stands: the selection stays as it is.
+DocChar charAt(const DocumentPort& document, int p);
 
 // A letter in the lyrics font, or a small sign "u", "s", "n", "z" in the small-sign font.
 bool isLeadingLetter(const Session& session, const DocChar& c);
@@ -36,7 +39,7 @@ bool isSyllableCharacter(const Session& session, const DocChar& c);
 bool isSeparator(const Session& session, const DocChar& c);
 
 // The end of the syllable run that starts at from (from itself when there is none).
-int syllableRunEnd(Session& session, DocumentPort& document, int from);
+int syllableRunEnd(Session& session, const DocumentPort& document, int from);
 
 // Sets the highlight of the selected range.
 void setHighlight(DocumentPort& document, int index);
@@ -45,6 +48,10 @@ void setSpacing(DocumentPort& document, double points);
 // Gives the selection a colour of the settings; one the document refuses becomes black,
 // with a message, and the work goes on.
 void setColour(Session& session, DocumentPort& document, int colour);
+// font and the colour (with the same fall-back) written to [start, end) by position, in
+// one write where the document takes it; otherwise as setColour after font on the range
+// selected. A non-empty range only.
+void setColourOf(Session& session, DocumentPort& document, int start, int end, Font font, int colour);
 
 // The neume (the selection) moves the text after it back by half its width and half the
 // syllable's, less half the leading letter: the syllable then starts centred under it.

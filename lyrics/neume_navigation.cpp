@@ -77,11 +77,11 @@ bool takeNeume(Session& session, LyricsWindow& window, int pos)
 {
     DocumentPort& document = session.document();
     bool result = true;
-    const DocChar before = readAt(document, pos - 1);
+    const DocChar before = charAt(document, pos - 1);
     const QString prefix = isLeadingLetter(session, before) ? before.text : QString();
 
     int Y = pos + 1;
-    if (!expectedAfterNeume(session, readAt(document, pos + 1).font)) {
+    if (!expectedAfterNeume(session, charAt(document, pos + 1).font)) {
         session.prompts().message(messages::kAttention, kForeignFont, Severity::Error);
         result = false;
     } else {
@@ -119,19 +119,20 @@ Attempt attempt(Session& session, Direction direction, int count)
     try {
         int i = 0;
         a.pos = forward ? document.selectionEnd() : document.selectionStart() - 1;
-        if (isNeume(session, readAt(document, a.pos)))
+        if (isNeume(session, charAt(document, a.pos)))
             --count;
         bool last = false;
         while (count > 0 && !last) {
             ++i;
             a.pos += step;
-            const DocChar c = readAt(document, a.pos);
+            const DocChar c = charAt(document, a.pos);
             last = i >= depth || a.pos < 1;
             if (isNeume(session, c)) {
                 --count;
                 i = 0;
             }
         }
+        document.setRange(a.pos, a.pos + 1);  // the preview shows the character the search stopped on
         if (!showPreview(session, window))
             a.result = false;
         if (i >= depth) {

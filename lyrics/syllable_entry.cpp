@@ -96,7 +96,10 @@ void formatLeadingLetter(Session& session, DocumentPort& document, const EntryVa
     document.setSelectionFont(style);
 }
 
-void formatSyllable(Session& session, DocumentPort& document, const EntryValues& v)
+// The syllable [start, end) in the lyrics font; the selection stays unless a value is
+// refused (it is then left on the syllable) or the syllable is empty (the caret there then
+// takes the format).
+void formatSyllable(Session& session, DocumentPort& document, const EntryValues& v, int start, int end)
 {
     Font f;
     f.name = v.fonts.keimeno;
@@ -105,6 +108,11 @@ void formatSyllable(Session& session, DocumentPort& document, const EntryValues&
     f.italic = v.fonts.italic;
     f.position = v.apostash;
     f.spacing = 0.0f;
+    if (end > start) {
+        setColourOf(session, document, start, end, f, v.xnormal);
+        return;
+    }
+    document.setRange(start, end);
     document.setSelectionFont(f);
     setColour(session, document, v.xnormal);
 }
@@ -142,7 +150,7 @@ bool kataxorhshKeimenou(Session& session)
     // 1-2. The selection must start with a neume and hold something.
     int X = document.selectionStart();
     int Y = document.selectionEnd();
-    const DocChar neume = readAt(document, X);
+    const DocChar neume = charAt(document, X);
     document.setRange(X, Y);
     const int category = charCategory(neume.text, neume.font, roles);
     if (category < 1 || category > 5 || document.selectionStart() >= Y) {
@@ -172,7 +180,8 @@ bool kataxorhshKeimenou(Session& session)
     spacing_prin(session, M, P, 0);
     X = document.selectionStart();
     Y = document.selectionEnd();
-    if (isLeadingLetter(session, readAt(document, X - 1))) {
+    if (isLeadingLetter(session, charAt(document, X - 1))) {
+        document.setRange(X - 1, X);
         eraseSelection(document);
         --X;
         --Y;
@@ -212,8 +221,7 @@ bool kataxorhshKeimenou(Session& session)
     }
 
     // 8. The syllable after the neume in the lyrics font.
-    document.setRange(X + 1, Y);
-    formatSyllable(session, document, v);
+    formatSyllable(session, document, v, X + 1, Y);
 
     // 9. The first of each small sign in the small-sign font (a leading one is done already).
     if (v.fonts.smallSigns) {

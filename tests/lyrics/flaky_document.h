@@ -37,6 +37,9 @@ public:
     ParagraphFormatPatch paragraphFormat() const override { return inner.paragraphFormat(); }
     void setParagraphFormat(const ParagraphFormatPatch& format) override { inner.setParagraphFormat(format); }
     bool execute(const FindSpec& find, Replace replace) override { return inner.execute(find, replace); }
+    int setAnchor(int position, bool moveOnInsert) override { return inner.setAnchor(position, moveOnInsert); }
+    int anchorPosition(int anchor) const override { return inner.anchorPosition(anchor); }
+    void removeAnchor(int anchor) override { inner.removeAnchor(anchor); }
     int shapesCount() const override { return inner.shapesCount(); }
     ShapeType shapeType(int index) const override { return inner.shapeType(index); }
     QString shapeText(int index) const override { return inner.shapeText(index); }
