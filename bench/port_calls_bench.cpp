@@ -9,12 +9,9 @@
 // syllable under a neume.
 #include "tests/support/counting_port.h"
 
-#include "cli/cli_session.h"
-#include "core/command_registry.h"
-#include "core/key_state.h"
-#include "core/recording_prompts.h"
+#include "assembly/assembled_session.h"
+#include "core/platform.h"
 #include "core/session.h"
-#include "core/text_measure.h"
 #include "lyrics/lyrics_window.h"
 
 #include <benchmark/benchmark.h>
@@ -29,21 +26,21 @@ using namespace Qt::StringLiterals;
 
 constexpr int kLine = 80;
 
-// A session of qz-cli's kind on a counted memory document.
+// The assembled session on the headless platform, on a counted memory document.
 struct CountedSession {
     explicit CountedSession(const DocumentContent& content)
-        : host(MemoryDocument::fromContent(content)), registry(cli::buildRegistry()),
-          session(host, prompts, measure, keys, registry)
+        : assembled(fakes.platform(), std::make_unique<test::CountingHost>(MemoryDocument::fromContent(content))),
+          host(static_cast<test::CountingHost&>(assembled.host())), session(assembled.session()),
+          prompts(fakes.prompts)
     {
     }
     test::CountingPort& port() { return host.counter(); }
 
-    test::CountingHost host;
-    RecordingPrompts prompts;
-    FixedTextMeasure measure;
-    ManualKeyState keys;
-    CommandRegistry registry;
-    Session session;
+    HeadlessPlatform fakes;
+    AssembledSession assembled;
+    test::CountingHost& host;
+    Session& session;
+    RecordingPrompts& prompts;
 };
 
 CharFormat format(const QString& font, float size)
