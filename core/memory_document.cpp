@@ -479,6 +479,8 @@ DocumentContent MemoryDocument::toContent() const
     return content;
 }
 
+void MemoryDocument::setName(QString name) { d->name = std::move(name); }
+
 void MemoryDocument::setSymbolFonts(QSet<QString> names)
 {
     d->symbolFonts = std::move(names);

@@ -46,6 +46,9 @@ public:
                                                        QString name = QStringLiteral("Έγγραφο1"));
     DocumentContent toContent() const;
 
+    // Document.Name changes when the document is saved under another file name.
+    void setName(QString name);
+
     // The names of the symbol-encoded fonts, whose characters read back as
     // U+F000 + low byte. The default is every music font of the family table.
     void setSymbolFonts(QSet<QString> names);
