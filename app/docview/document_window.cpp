@@ -213,6 +213,8 @@ void DocumentWindow::closeEvent(QCloseEvent* event)
         return;
     }
     event->accept();
+    // The document stops being a document of the host now, not when the window is deleted.
+    host_.windowClosed(this);
 }
 
 void DocumentWindow::changeEvent(QEvent* event)
