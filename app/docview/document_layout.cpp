@@ -346,6 +346,13 @@ int DocumentLayout::hitTest(int page, QPointF point)
             best = position;
         }
     };
+    // Characters drawn over each other (a syllable pulled back under its neume, a sign over
+    // it) are told apart by height: the click goes to the character whose ink stands nearest
+    // to it vertically, the later one when they tie.
+    const float baseline = page_.top + chosen->y + chosen->ascent;
+    const float py = static_cast<float>(point.y());
+    int hit = -1;
+    float hitDistance = INFINITY;
     for (int i = chosen->from; i < chosen->to; ++i) {
         const char16_t c = p.codes[static_cast<std::size_t>(i)];
         const float x = p.x[static_cast<std::size_t>(i)];
@@ -354,11 +361,24 @@ int DocumentLayout::hitTest(int page, QPointF point)
             continue;
         }
         const float w = p.width[static_cast<std::size_t>(i)];
-        if (w > 0 && px >= x && px <= x + w)
-            return para->start + (px < x + w / 2 ? i : i + 1 < chosen->to || chosen->hardEnd ? i + 1 : i);
+        if (w > 0 && px >= x && px <= x + w) {
+            const CharStyle& s = p.styleAt(i);
+            const float top = baseline - static_cast<float>(s.format().position) - s.ascent();
+            const float bottom = top + s.ascent() + s.descent();
+            const float d = py < top ? top - py : py > bottom ? py - bottom : 0.0f;
+            if (d <= hitDistance) {
+                hitDistance = d;
+                hit = i;
+            }
+        }
         consider(x, i);
         if (i + 1 < chosen->to || chosen->hardEnd)
             consider(p.penAfter(i), i + 1);
+    }
+    if (hit >= 0) {
+        const float x = p.x[static_cast<std::size_t>(hit)], w = p.width[static_cast<std::size_t>(hit)];
+        const bool after = px >= x + w / 2 && (hit + 1 < chosen->to || chosen->hardEnd);
+        return para->start + hit + (after ? 1 : 0);
     }
     return para->start + best;
 }

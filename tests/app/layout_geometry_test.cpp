@@ -272,3 +272,33 @@ TEST_F(Geometry, LinesFlowOntoTheNextPage)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Geometry, AClickOnASyllableUnderItsNeumeGoesToTheSyllableAndAboveItToTheNeume)
+{
+    const float wide = advanceOf(u'W', 40.0f), narrow = advanceOf(u'o', 20.0f);
+    CharFormat neume = testFormat(40.0f);
+    neume.spacing = -(wide + narrow) / 2;
+    neume.position = 30;
+    auto doc = makeRuns({{QStringLiteral("W"), neume}, {QStringLiteral("o"), testFormat()}});
+    DocumentLayout layout(*doc);
+    const ParagraphLayout& p = layout.paragraph(0);
+    // A caret takes the font of the character before it: after the syllable, the syllable's.
+    const CaretPlace syllable = layout.caretPlace(2), sign = layout.caretPlace(1);
+    const float centre = layout.pageSetup().left + p.x[1] + p.width[1] / 2;
+    struct Case {
+        float x;
+        double y;
+        int expected;
+    } cases[] = {
+        {centre - 1, syllable.rect.center().y(), 1},  // left half of the syllable: before it
+        {centre + 1, syllable.rect.center().y(), 2},  // right half: after it
+        {centre - 1, sign.rect.top() + 5, 0},         // on the raised neume's left half
+        {centre + 1, sign.rect.top() + 5, 1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(layout.hitTest(0, QPointF(c.x, c.y)), c.expected) << c.x << ", " << c.y;
+}
+
+} // namespace
