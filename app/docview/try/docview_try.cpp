@@ -72,7 +72,7 @@ float advance(const QString& family, float size, const QString& text)
 
 // A chant in a stand-in font: each neume raised over its syllable, the syllable pulled back
 // under the neume's centre by the neume's negative spacing, a red sign above some neumes.
-std::unique_ptr<qz::MemoryDocument> sampleChant()
+std::unique_ptr<qz::MemoryDocument> sampleChant(int repeat = 1)
 {
     using namespace qz;
     const QString font = QStringLiteral("DejaVu Sans");
@@ -145,7 +145,8 @@ std::unique_ptr<qz::MemoryDocument> sampleChant()
         chant.runs.push_back({QStringLiteral(" "), gap});
         ++k;
     }
-    content.paragraphs.push_back(chant);
+    for (int r = 0; r < repeat; ++r)
+        content.paragraphs.push_back(chant);
     Paragraph tail;
     tail.runs.push_back({QStringLiteral("Τέλος\vκαὶ ἀρχή"), syllable});
     tail.markFormat = syllable;
@@ -193,6 +194,8 @@ int main(int argc, char** argv)
     for (const QString& file : files) {
         if (file == QStringLiteral("--sample"))
             host.adopt(sampleChant());
+        else if (file.startsWith(QStringLiteral("--sample=")))  // the chant paragraph that many times
+            host.adopt(sampleChant(file.mid(9).toInt()));
         else
             host.openDocument(file);
     }
