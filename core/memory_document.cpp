@@ -90,8 +90,29 @@ struct MemoryDocument::Impl {
         std::vector<Shape> shapes;
     };
     std::deque<Step> undoStack;
+    std::deque<Step> redoStack;
     std::optional<Step> openStep;
     int groupDepth = 0;
+    std::vector<DocumentObserver*> observers;
+
+    template <typename F>
+    void notify(F&& f) const
+    {
+        for (DocumentObserver* o : std::vector<DocumentObserver*>(observers))
+            f(*o);
+    }
+
+    // Tells the observers when the selection moved during its lifetime.
+    struct SelectionWatch {
+        const Impl& d;
+        int start, end;
+        explicit SelectionWatch(const Impl& impl) : d(impl), start(impl.selStart), end(impl.selEnd) {}
+        ~SelectionWatch()
+        {
+            if (d.selStart != start || d.selEnd != end)
+                d.notify([](DocumentObserver& o) { o.selectionChanged(); });
+        }
+    };
 
     int count() const { return static_cast<int>(cells.size()); }
 
@@ -214,6 +235,7 @@ struct MemoryDocument::Impl {
             return;
         if (--groupDepth == 0) {
             if (openStep && !openStep->splices.empty()) {
+                redoStack.clear();
                 undoStack.push_back(std::move(*openStep));
                 if (undoStack.size() > kUndoLimit)
                     undoStack.pop_front();
@@ -252,6 +274,10 @@ struct MemoryDocument::Impl {
             else if (s.anchor > pos)
                 s.anchor = pos;
         }
+        if (n > 0 || !with.empty()) {
+            const DocumentChange change{pos, n, static_cast<int>(with.size())};
+            notify([&](DocumentObserver& o) { o.textChanged(change); });
+        }
     }
 
     void splice(int pos, int n, const std::vector<Cell>& with)
@@ -263,18 +289,30 @@ struct MemoryDocument::Impl {
         rawReplace(pos, n, with);
     }
 
-    bool undoOne()
+    // Takes back the last step of `from` and records its inverse on `to`: undo moves a step
+    // from the undo stack to the redo stack, redo moves it back.
+    bool revertOne(std::deque<Step>& from, std::deque<Step>& to)
     {
-        if (undoStack.empty())
+        if (from.empty())
             return false;
-        Step step = std::move(undoStack.back());
-        undoStack.pop_back();
-        for (auto it = step.splices.rbegin(); it != step.splices.rend(); ++it)
+        Step step = std::move(from.back());
+        from.pop_back();
+        Step inverse{{}, selStart, selEnd, insertionFormat, shapes};
+        for (auto it = step.splices.rbegin(); it != step.splices.rend(); ++it) {
+            inverse.splices.push_back({it->pos,
+                                       cells.slice(static_cast<std::size_t>(it->pos),
+                                                   static_cast<std::size_t>(it->inserted)),
+                                       static_cast<int>(it->removed.size())});
             rawReplace(it->pos, it->inserted, it->removed);
+        }
         shapes = std::move(step.shapes);
         selStart = step.selStart;
         selEnd = step.selEnd;
         insertionFormat = step.insertionFormat;
+        to.push_back(std::move(inverse));
+        if (to.size() > kUndoLimit)
+            to.pop_front();
+        notify([](DocumentObserver& o) { o.shapesChanged(); });
         return true;
     }
 
@@ -491,6 +529,8 @@ DocumentContent MemoryDocument::toContent() const
     return content;
 }
 
+void MemoryDocument::setName(QString name) { d->name = std::move(name); }
+
 void MemoryDocument::setSymbolFonts(QSet<QString> names)
 {
     d->symbolFonts = std::move(names);
@@ -503,6 +543,18 @@ void MemoryDocument::setFailing(bool failing) { d->failing = failing; }
 
 char16_t MemoryDocument::storedCode(int position) const { return d->cell(position).code; }
 const CharFormat& MemoryDocument::charFormatAt(int position) const { return d->formats[d->cell(position).format]; }
+
+const ParagraphFormat& MemoryDocument::paragraphFormatAt(int position) const
+{
+    return d->paragraphs[d->cell(d->markAtOrAfter(std::clamp(position, 0, d->count() - 1))).paragraph];
+}
+
+void MemoryDocument::addObserver(DocumentObserver* observer) { d->observers.push_back(observer); }
+
+void MemoryDocument::removeObserver(DocumentObserver* observer)
+{
+    std::erase(d->observers, observer);
+}
 
 QString MemoryDocument::name() const
 {
@@ -537,6 +589,7 @@ int MemoryDocument::selectionEnd() const
 void MemoryDocument::setRange(int start, int end)
 {
     d->check();
+    const Impl::SelectionWatch watch(*d);
     start = std::clamp(start, 0, d->count());
     end = std::clamp(end, 0, d->count());
     if (end <= start) {
@@ -556,6 +609,7 @@ QString MemoryDocument::selectionText() const
 void MemoryDocument::typeText(const QString& text)
 {
     d->check();
+    const Impl::SelectionWatch watch(*d);
     Impl::Edit edit(*d);
     const int start = d->selStart;
     const int end = std::min(d->selEnd, d->count() - 1);  // the final mark stays
@@ -570,6 +624,7 @@ void MemoryDocument::typeText(const QString& text)
 void MemoryDocument::insertAfter(const QString& text)
 {
     d->check();
+    const Impl::SelectionWatch watch(*d);
     Impl::Edit edit(*d);
     const int at = std::min(d->selEnd, d->count() - 1);
     d->insert(at, text, d->formatForCaret(at));
@@ -582,6 +637,7 @@ void MemoryDocument::insertAfter(const QString& text)
 void MemoryDocument::typeBackspace()
 {
     d->check();
+    const Impl::SelectionWatch watch(*d);
     Impl::Edit edit(*d);
     int start = d->selStart;
     const int end = std::min(d->selEnd, d->count() - 1);
@@ -598,6 +654,7 @@ void MemoryDocument::typeBackspace()
 void MemoryDocument::wholeStory()
 {
     d->check();
+    const Impl::SelectionWatch watch(*d);
     d->selStart = 0;
     d->selEnd = d->count();
 }
@@ -605,6 +662,7 @@ void MemoryDocument::wholeStory()
 void MemoryDocument::homeKey(bool extend)
 {
     d->check();
+    const Impl::SelectionWatch watch(*d);
     const int home = d->lineStart(d->selStart);
     if (extend && home < d->selEnd)
         d->selStart = home;
@@ -615,6 +673,7 @@ void MemoryDocument::homeKey(bool extend)
 void MemoryDocument::endKey(bool extend)
 {
     d->check();
+    const Impl::SelectionWatch watch(*d);
     const int end = d->lineEnd(d->selEnd);
     if (extend && end > d->selStart)
         d->selEnd = end;
@@ -708,6 +767,7 @@ void MemoryDocument::setParagraphFormat(const ParagraphFormatPatch& format)
 bool MemoryDocument::execute(const FindSpec& find, Replace replace)
 {
     d->check();
+    const Impl::SelectionWatch watch(*d);
     const TextPattern pattern(find.text, find.matchWildcards, find.matchCase || find.matchWildcards);
     std::vector<std::int8_t> fmtOk;
     const int docEnd = d->count() - 1;  // the final mark is never matched
@@ -917,6 +977,7 @@ void MemoryDocument::deleteShape(int index)
     if (d->openStep)
         d->openStep->splices.push_back({0, {}, 0});
     d->shapes.erase(d->shapes.begin() + index);
+    d->notify([](DocumentObserver& o) { o.shapesChanged(); });
 }
 
 void MemoryDocument::beginUndoGroup()
@@ -930,14 +991,31 @@ void MemoryDocument::endUndoGroup() { d->endGroup(); }
 bool MemoryDocument::undo(int times)
 {
     d->check();
+    const Impl::SelectionWatch watch(*d);
     bool any = false;
     for (int i = 0; i < times; ++i) {
-        if (!d->undoOne())
+        if (!d->revertOne(d->undoStack, d->redoStack))
             break;
         any = true;
     }
     return any;
 }
+
+bool MemoryDocument::redo(int times)
+{
+    d->check();
+    const Impl::SelectionWatch watch(*d);
+    bool any = false;
+    for (int i = 0; i < times; ++i) {
+        if (!d->revertOne(d->redoStack, d->undoStack))
+            break;
+        any = true;
+    }
+    return any;
+}
+
+bool MemoryDocument::canUndo() const { return !d->undoStack.empty(); }
+bool MemoryDocument::canRedo() const { return !d->redoStack.empty(); }
 
 bool MemoryDocument::groupsUndo() const { return true; }
 

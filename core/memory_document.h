@@ -18,6 +18,25 @@
 
 namespace qz {
 
+// What one edit did to the characters: [position, position + removed) was
+// replaced by `inserted` characters. A change of formats only (character or
+// paragraph) reports removed == inserted over the characters it touched.
+struct DocumentChange {
+    int position = 0;
+    int removed = 0;
+    int inserted = 0;
+};
+
+// Told by the memory document after each change, so that a view can redraw
+// only what changed. Observers must not edit the document from a callback.
+class DocumentObserver {
+public:
+    virtual ~DocumentObserver() = default;
+    virtual void textChanged(const DocumentChange& change) = 0;
+    virtual void shapesChanged() {}
+    virtual void selectionChanged() {}
+};
+
 class MemoryDocument : public DocumentPort {
 public:
     explicit MemoryDocument(QString name = QStringLiteral("Έγγραφο1"));
@@ -26,6 +45,9 @@ public:
     static std::unique_ptr<MemoryDocument> fromContent(const DocumentContent& content,
                                                        QString name = QStringLiteral("Έγγραφο1"));
     DocumentContent toContent() const;
+
+    // Document.Name changes when the document is saved under another file name.
+    void setName(QString name);
 
     // The names of the symbol-encoded fonts, whose characters read back as
     // U+F000 + low byte. The default is every music font of the family table.
@@ -82,6 +104,17 @@ public:
     // the symbol-font form) and its format.
     char16_t storedCode(int position) const;
     const CharFormat& charFormatAt(int position) const;
+    // The format of the paragraph holding position (kept on its paragraph mark).
+    const ParagraphFormat& paragraphFormatAt(int position) const;
+
+    // Observers of changes (not owned; an observer removes itself before it goes).
+    void addObserver(DocumentObserver* observer);
+    void removeObserver(DocumentObserver* observer);
+
+    // Takes back the last undone steps again; any new edit forgets what could be redone.
+    bool redo(int times);
+    bool canUndo() const;
+    bool canRedo() const;
 
 private:
     struct Impl;
