@@ -2,6 +2,7 @@
 
 #include "about_window.h"
 #include "desktop_session.h"
+#include "app/docview/document_window.h"
 #include "keyboard_field.h"
 #include "music_fonts.h"
 #include "palette_window.h"
@@ -113,14 +114,14 @@ bool Desktop::open()
         refreshAll();
     });
     connect(&utilityState(s), &UtilityState::aboutRequested, this, &Desktop::showAbout);
+    // The palettes' titles follow the active document window (activation, a new
+    // document, the last one closed).
+    connect(&room_->windows(), &docview::WindowDocumentHost::activeDocumentChanged, this,
+            [this] { updateTitles(); });
     faces_ = std::make_unique<FaceRehearsal>(room_->registry());
     qApp->installEventFilter(this);
     return true;
 }
-
-// The document window comes with the embedded document view; until then the
-// document is reached through the palettes alone.
-QWidget* Desktop::makeDocumentWindow() { return nullptr; }
 
 Session& Desktop::session() { return room_->session(); }
 const CommandRegistry& Desktop::registry() const { return room_->registry(); }
@@ -129,9 +130,6 @@ void Desktop::start()
 {
     horizontal_ = std::make_unique<PaletteWindow>(*this, PaletteKind::Horizontal);
     vertical_ = std::make_unique<PaletteWindow>(*this, PaletteKind::Vertical);
-    document_ = makeDocumentWindow();
-    if (document_)
-        document_->show();
 
     // A new document takes the paragraph formatting of the settings; a failure there
     // is no reason to stop.
@@ -230,8 +228,6 @@ void Desktop::refreshAll()
             other->hide();
         }
     }
-    if (document_)
-        document_->update();
     updateTitles();
 }
 
@@ -312,8 +308,6 @@ void Desktop::scrollDocument(int lines)
             session().document().smallScroll(0, -lines);
     } catch (const std::exception&) {
     }
-    if (document_)
-        document_->update();
 }
 
 void Desktop::minimizeAll()
@@ -322,8 +316,8 @@ void Desktop::minimizeAll()
     for (PaletteWindow* p : {horizontal_.get(), vertical_.get()})
         if (p && p->isVisible() && !p->isMinimized())
             p->showMinimized();
-    if (document_)
-        document_->showMinimized();
+    for (QWidget* w : documentWindows())
+        w->showMinimized();
 }
 
 PaletteWindow* Desktop::palette(PaletteKind kind) const
@@ -338,7 +332,15 @@ PaletteWindow* Desktop::visiblePalette() const
     return horizontal_.get();
 }
 
-QWidget* Desktop::documentWindow() const { return document_; }
+QWidget* Desktop::documentWindow() const { return room_->windows().activeWindow(); }
+
+QList<QWidget*> Desktop::documentWindows() const
+{
+    QList<QWidget*> out;
+    for (docview::DocumentWindow* w : room_->windows().windows())
+        out << w;
+    return out;
+}
 
 void Desktop::focusKeyboardField(KeyboardField*)
 {
@@ -355,9 +357,9 @@ void Desktop::giveFocusBack()
         if (QWindow* w = p->windowHandle())
             w->setFlag(Qt::WindowDoesNotAcceptFocus, true);
     }
-    if (document_) {
-        document_->activateWindow();
-        document_->raise();
+    if (QWidget* document = documentWindow()) {
+        document->activateWindow();
+        document->raise();
     }
 }
 
@@ -376,14 +378,12 @@ void Desktop::clearKeyboardFields()
 
 void Desktop::openHandedOver(const QString& file)
 {
-    if (room_->openDocument(file)) {
-        room_->connect();
+    if (room_->openDocument(file))
         refreshAll();
-    }
-    if (document_) {
-        document_->show();
-        document_->raise();
-        document_->activateWindow();
+    if (QWidget* document = documentWindow()) {
+        document->show();
+        document->raise();
+        document->activateWindow();
     }
 }
 
@@ -391,6 +391,10 @@ void Desktop::quit()
 {
     if (quitting_)
         return;
+    // Each document window asks about its unsaved changes; a Cancel keeps qz running.
+    for (QWidget* document : documentWindows())
+        if (!document->close())
+            return;
     quitting_ = true;
     room_->saveOnExit();
     qApp->removeEventFilter(this);

@@ -77,7 +77,9 @@ public:
 
     PaletteWindow* palette(PaletteKind kind) const;
     PaletteWindow* visiblePalette() const;
+    // The active document's window, and every document window.
     QWidget* documentWindow() const;
+    QList<QWidget*> documentWindows() const;
     AboutWindow* aboutWindow() const { return about_.get(); }
     void showAbout();
     void aboutClosed();
@@ -88,7 +90,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QWidget* makeDocumentWindow();
     void showPalettes();
     void checkMusicFonts();
     void handleApplicationKey(QKeyEvent* event);
@@ -101,7 +102,6 @@ private:
     std::unique_ptr<PaletteWindow> horizontal_;
     std::unique_ptr<PaletteWindow> vertical_;
     std::unique_ptr<AboutWindow> about_;
-    QPointer<QWidget> document_;
     QTimer altRelease_;
     bool firstStart_ = true;
     bool documentWasOpen_ = false;

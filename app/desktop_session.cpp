@@ -8,7 +8,21 @@ namespace qz::app {
 
 using namespace Qt::StringLiterals;
 
-DesktopSession::DesktopSession() : assembled_(Platform{prompts_, keys_, measure_, os_, clipboard_, timers_}) {}
+namespace {
+
+std::unique_ptr<docview::WindowDocumentHost> makeWindowHost(Prompts& prompts, docview::WindowDocumentHost*& raw)
+{
+    auto host = std::make_unique<docview::WindowDocumentHost>(prompts);
+    raw = host.get();
+    return host;
+}
+
+} // namespace
+
+DesktopSession::DesktopSession()
+    : assembled_(Platform{prompts_, keys_, measure_, os_, clipboard_, timers_}, makeWindowHost(prompts_, windows_))
+{
+}
 
 bool DesktopSession::openHome(const QString& home, const QStringList& sets)
 {
@@ -34,13 +48,7 @@ QString DesktopSession::homeRoot() const
 
 bool DesktopSession::openDocument(const QString& path)
 {
-    try {
-        assembled_.openDocument(path);
-    } catch (const std::exception& e) {
-        prompts_.message(messages::kAttention, QString::fromUtf8(e.what()), Severity::Error);
-        return false;
-    }
-    return true;
+    return windows_->openDocument(path) != nullptr;
 }
 
 QString DesktopSession::documentName()

@@ -1,11 +1,14 @@
 // The session the desktop program works in: the engine's one assembly, handed
 // the desktop's platform (dialogs, the screen's text measure, the keys held
-// now, the desktop's "open", the system clipboard, timers on the event loop).
+// now, the desktop's "open", the system clipboard, timers on the event loop)
+// and, as its document host, the document windows: the active window's
+// document is the active document.
 #pragma once
 
 #include "dialog_prompts.h"
 #include "gui_services.h"
 
+#include "app/docview/window_host.h"
 #include "assembly/assembled_session.h"
 #include "cli/screen_text_measure.h"
 
@@ -21,7 +24,8 @@ public:
     // Reads the home's files and applies FIELD=VALUE overrides; false (shown) on failure.
     bool openHome(const QString& home, const QStringList& sets);
     QString homeRoot() const;
-    // Opens a .docx as the active document; false (shown) when it cannot be read.
+    // Opens a .docx in a window of its own, which becomes the active document; false
+    // (the reason shown) when it cannot be read.
     bool openDocument(const QString& path);
     // Connects to the active document, as the program does at start.
     void connect() { assembled_.connect(); }
@@ -33,6 +37,7 @@ public:
     AssembledSession& assembled() { return assembled_; }
     DialogPrompts& prompts() { return prompts_; }
     DesktopOsServices& os() { return os_; }
+    docview::WindowDocumentHost& windows() { return *windows_; }
 
     // The settings written at exit (asking first when a recovery changed them).
     void saveOnExit();
@@ -44,6 +49,7 @@ private:
     DesktopOsServices os_;
     SystemClipboard clipboard_;
     QtTimerFactory timers_;
+    docview::WindowDocumentHost* windows_;  // owned by the assembly, as its host
     AssembledSession assembled_;
 };
 
