@@ -29,6 +29,8 @@ void alreadyRunning()
 {
     QMessageBox box(QMessageBox::Information, u"Ενημέρωση!"_s, u"Το QZ είναι ήδη ανοικτό!"_s);
     box.addButton(u"OK"_s, QMessageBox::AcceptRole);
+    // Over the running copy's palettes, which stay on top themselves.
+    box.setWindowFlag(Qt::WindowStaysOnTopHint);
     box.exec();
 }
 
