@@ -124,6 +124,7 @@ bool Desktop::open()
 }
 
 Session& Desktop::session() { return room_->session(); }
+DialogPrompts& Desktop::prompts() { return room_->prompts(); }
 const CommandRegistry& Desktop::registry() const { return room_->registry(); }
 
 void Desktop::start()

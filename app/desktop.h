@@ -29,6 +29,7 @@ class AboutWindow;
 class KeyboardField;
 class PaletteWindow;
 class DesktopSession;
+class DialogPrompts;
 
 inline const QString kVersionLabel = QStringLiteral("6.6");
 inline const QString kApplicationTitle = QStringLiteral("Νευμοθέτης - QZ");
@@ -53,6 +54,7 @@ public:
     void start();
 
     Session& session();
+    DialogPrompts& prompts();
     const CommandRegistry& registry() const;
 
     // Runs a command by name, then brings every window up to date.

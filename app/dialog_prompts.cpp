@@ -57,6 +57,8 @@ std::vector<Choice> choicesOf(Buttons buttons)
 
 void DialogPrompts::message(const QString& caption, const QString& text, Severity severity)
 {
+    if (unattended)
+        return unattended(caption + u": "_s + text);
     QMessageBox box(iconOf(severity), caption, text, QMessageBox::NoButton, parent());
     box.addButton(u"OK"_s, QMessageBox::AcceptRole);
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
@@ -65,6 +67,10 @@ void DialogPrompts::message(const QString& caption, const QString& text, Severit
 
 Answer DialogPrompts::question(const QString& caption, const QString& text, Buttons buttons)
 {
+    if (unattended) {
+        unattended(caption + u": "_s + text);
+        return buttons == Buttons::Ok || buttons == Buttons::OkCancel ? Answer::Cancel : Answer::No;
+    }
     QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::NoButton, parent());
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
     const std::vector<Choice> choices = choicesOf(buttons);
@@ -83,6 +89,8 @@ Answer DialogPrompts::question(const QString& caption, const QString& text, Butt
 
 int DialogPrompts::menu(const QString& anchor, const QStringList& items)
 {
+    if (unattended)
+        return -1;
     QMenu menu(parent());
     for (int i = 0; i < items.size(); ++i)
         menu.addAction(items[i])->setData(i);
@@ -93,11 +101,15 @@ int DialogPrompts::menu(const QString& anchor, const QStringList& items)
 
 QString DialogPrompts::openFileName(const QString& caption, const QString& folder, const QString& filter)
 {
+    if (unattended)
+        return {};
     return QFileDialog::getOpenFileName(parent(), caption, folder, filter);
 }
 
 QString DialogPrompts::saveFileName(const QString& caption, const QString& folder, const QString& filter)
 {
+    if (unattended)
+        return {};
     return QFileDialog::getSaveFileName(parent(), caption, folder, filter);
 }
 

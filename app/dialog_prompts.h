@@ -21,6 +21,10 @@ public:
     std::function<std::optional<QPoint>(const QString& anchor)> anchorPosition;
     // The window the dialogs belong to (the visible palette), or none.
     std::function<QWidget*()> parentWindow;
+    // When set, nobody is there to answer (drawing the screenshots): every message and
+    // question goes here as "Caption: text" instead of a dialog, questions are answered
+    // No, menus dismissed and file choosers cancelled.
+    std::function<void(const QString&)> unattended;
 
     void message(const QString& caption, const QString& text, Severity severity) override;
     Answer question(const QString& caption, const QString& text, Buttons buttons) override;

@@ -1,12 +1,14 @@
 // qz [FILE.docx]: the desktop program. One copy per user: a second start hands
 // its file to the running copy and ends.
 #include "desktop.h"
+#include "dialog_prompts.h"
 #include "screenshots.h"
 #include "single_instance.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QMessageBox>
+#include <QTextStream>
 #include <QPushButton>
 
 #include <cstdlib>
@@ -63,6 +65,8 @@ int main(int argc, char** argv)
 
     if (parser.isSet(screenshots)) {
         qz::app::Desktop desktop(options);
+        // Nobody answers while the windows are drawn: what would be asked is printed.
+        desktop.prompts().unattended = [](const QString& text) { QTextStream(stderr) << text << "\n"; };
         if (!desktop.open())
             return EXIT_FAILURE;
         return qz::app::takeScreenshots(desktop, parser.value(screenshots));

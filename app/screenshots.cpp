@@ -4,7 +4,11 @@
 #include "desktop.h"
 #include "palette_window.h"
 
+#include "app/docview/document_window.h"
+#include "core/command_names.h"
 #include "core/session.h"
+#include "lyrics/lyrics_window.h"
+#include "lyrics/neume_navigation.h"
 #include "shell/palette_pages.h"
 
 #include <QApplication>
@@ -71,9 +75,24 @@ int takeScreenshots(Desktop& desktop, const QString& folder)
     desktop.aboutWindow()->hide();
 
     if (QWidget* doc = desktop.documentWindow()) {
-        for (const QString& command : {u"a1Click"_s, u"a7Click"_s, u"c2Click"_s, u"h1Click"_s, u"k1Click"_s})
+        // A short chant: neumes from the palettes, then a syllable under each of the first
+        // three through the lyrics window's entry, as a chanter enters them.
+        for (const QString& command : {u"a1Click"_s, u"c4Click"_s, u"a1Click"_s, u"c4Click"_s, u"a1Click"_s})
             desktop.run(command);
+        Session& session = desktop.session();
+        session.document().setRange(0, 0);
+        lyrics::find(session, lyrics::Direction::Forward, 1);  // the first neume
+        for (const QString& syllable : {u"Κύ"_s, u"ρι"_s, u"ε"_s}) {
+            lyrics::lyricsWindow(session).Edit1.setText(syllable);
+            desktop.run(cmd::TpoihtikoForm_SpeedButton16Click);
+        }
         ok = save(doc, folder, u"document"_s) && ok;
+        if (auto* window = qobject_cast<docview::DocumentWindow*>(doc)) {
+            const QString pdf = QDir(folder).filePath(u"document.pdf"_s);
+            const bool written = window->exportPdfTo(pdf);
+            QTextStream(stdout) << (written ? "wrote " : "could not write ") << pdf << "\n";
+            ok = written && ok;
+        }
     }
     return ok ? 0 : 1;
 }
