@@ -7,7 +7,9 @@
 #include "music_fonts.h"
 #include "palette_window.h"
 
+#include "core/command_names.h"
 #include "core/command_registry.h"
+#include "core/command_table.h"
 #include "core/session.h"
 #include "extras/recovery.h"
 #include "extras/utility_state.h"
@@ -29,30 +31,9 @@ namespace {
 
 // The main menu of both palettes: menu, item, command. Items whose window is not
 // part of the program yet are shown disabled rather than doing nothing.
-struct MenuItem {
-    const char16_t* menu;
-    const char16_t* item;
-    const char16_t* command;  // nullptr: not available yet
-};
-
-constexpr MenuItem kMainMenu[] = {
-    {u"Ρυθμίσεις", u"Εμφάνιση...", nullptr},
-    {u"Ρυθμίσεις", u"Ρύθμιση Πληκτρολογίου...", u"N16Click"},
-    {u"Ρυθμίσεις", u"QZ Server...", nullptr},
-    {u"Αυτοματισμοί", u"Εισαγωγή Αρχιγράμματος...", nullptr},
-    {u"Αυτοματισμοί", u"Διαμόρφωση Παραγράφου", u"ParagraphFormatClick"},
-    {u"Αυτοματισμοί", u"Αλλαγή Χρωμάτων...", nullptr},
-    {u"Αυτοματισμοί", u"Αλλαγή Γραμματοσειρών...", nullptr},
-    {u"Αυτοματισμοί", u"Εξαγωγή Αρχείου...", u"ExportFileClick"},
-    {u"Αυτοματισμοί", u"Απόκρυψη Γραμμών Εργαλείων Word ", u"N18Click"},
-    {u"Αυτοματισμοί", u"Εγκατάσταση Γραμματοσειρών", u"N14Click"},
-    {u"Αυτοματισμοί", u"Προγραμματιζόμενα Κουμπιά...", nullptr},
-    {u"Προβολή", u"Ποιητικό Κείμενο", nullptr},
-    {u"Προβολή", u"Τακτοποίηση...", u"N8Click"},
-    {u"Βοήθεια", u"Διαδικτυακή Βιβλιοθήκη", u"N19Click"},
-    {u"Βοήθεια", u"Οδηγίες Χρήσης", u"N10Click"},
-    {u"Βοήθεια", u"Περί...", u"N11Click"},
-};
+// The main menu's menus, in order; their items are the command table's rows.
+const QLatin1StringView kMainMenus[] = {groups::menuSettings, groups::menuAutomations, groups::menuView,
+                                        groups::menuHelp};
 
 std::optional<Key> keyOfEvent(const QKeyEvent* e)
 {
@@ -136,9 +117,11 @@ void Desktop::start()
     // is no reason to stop.
     if (newDocument_) {
         try {
-            room_->registry().run(session(), u"ParagraphFormatClick"_s, [](const std::exception&) {});
+            room_->registry().run(session(), cmd::ParagraphFormatClick, [](const std::exception&) {});
         } catch (...) {
         }
+        if (auto* window = qobject_cast<docview::DocumentWindow*>(documentWindow()))
+            window->markUnchanged();
         newDocument_ = false;
     }
     if (options_.showAbout && firstStart_) {
@@ -274,22 +257,29 @@ void Desktop::updateTitles()
 
 void Desktop::fillMainMenu(QMenuBar* bar)
 {
-    QMenu* current = nullptr;
-    QString currentTitle;
-    for (const MenuItem& item : kMainMenu) {
-        const QString menu = QString::fromUtf16(item.menu);
-        if (!current || menu != currentTitle) {
-            current = bar->addMenu(menu);
-            currentTitle = menu;
-        }
-        QAction* action = current->addAction(QString::fromUtf16(item.item));
-        if (!item.command) {
-            action->setEnabled(false);
+    for (QLatin1StringView id : kMainMenus) {
+        const CommandGroup* group = findCommandGroup(id);
+        if (!group)
             continue;
+        QMenu* menu = bar->addMenu(group->caption);
+        for (const CommandRow* row : commandsOfGroup(id)) {
+            const QString command = row->name.toString();
+            QAction* action = menu->addAction(row->caption);
+            action->setObjectName(command);
+            if (!row->hint.isEmpty())
+                action->setToolTip(row->hint);
+            if (command == cmd::N14Click) {
+                // The fonts item opens the same chooser as the start-up message.
+                connect(action, &QAction::triggered, this, [this] {
+                    if (chooseAndInstallFonts(visiblePalette()))
+                        refreshFaces();
+                });
+                continue;
+            }
+            // A window that is not part of qz yet leaves its item greyed.
+            action->setEnabled(registry().contains(command));
+            connect(action, &QAction::triggered, this, [this, command] { run(command); });
         }
-        const QString command = QString::fromUtf16(item.command);
-        action->setObjectName(command);
-        connect(action, &QAction::triggered, this, [this, command] { run(command); });
     }
 }
 

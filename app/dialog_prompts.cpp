@@ -65,7 +65,7 @@ void DialogPrompts::message(const QString& caption, const QString& text, Severit
     box.exec();
 }
 
-Answer DialogPrompts::question(const QString& caption, const QString& text, Buttons buttons)
+Answer DialogPrompts::question(const QString& caption, const QString& text, Buttons buttons, Answer defaultButton)
 {
     if (unattended) {
         unattended(caption + u": "_s + text);
@@ -77,7 +77,11 @@ Answer DialogPrompts::question(const QString& caption, const QString& text, Butt
     std::vector<QAbstractButton*> made;
     for (const Choice& c : choices)
         made.push_back(box.addButton(c.text, c.role));
-    box.setDefaultButton(qobject_cast<QPushButton*>(made.front()));
+    QAbstractButton* preferred = made.front();
+    for (std::size_t i = 0; i < made.size(); ++i)
+        if (choices[i].answer == defaultButton)
+            preferred = made[i];
+    box.setDefaultButton(qobject_cast<QPushButton*>(preferred));
     // Closing the box by its frame or Esc is the last choice (No, Cancel or OK).
     box.setEscapeButton(made.back());
     box.exec();

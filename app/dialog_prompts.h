@@ -27,7 +27,7 @@ public:
     std::function<void(const QString&)> unattended;
 
     void message(const QString& caption, const QString& text, Severity severity) override;
-    Answer question(const QString& caption, const QString& text, Buttons buttons) override;
+    Answer question(const QString& caption, const QString& text, Buttons buttons, Answer defaultButton) override;
     int menu(const QString& anchor, const QStringList& items) override;
     QString openFileName(const QString& caption, const QString& folder, const QString& filter) override;
     QString saveFileName(const QString& caption, const QString& folder, const QString& filter) override;

@@ -16,7 +16,10 @@ class Prompts {
 public:
     virtual ~Prompts() = default;
     virtual void message(const QString& caption, const QString& text, Severity severity = Severity::Warning) = 0;
-    virtual Answer question(const QString& caption, const QString& text, Buttons buttons = Buttons::YesNo) = 0;
+    // defaultButton: the answer Enter gives (the first button, Yes or OK, unless a
+    // question is safer answered No).
+    virtual Answer question(const QString& caption, const QString& text, Buttons buttons = Buttons::YesNo,
+                            Answer defaultButton = Answer::Yes) = 0;
     // A popup menu opened at the named control; the index chosen, or -1 when dismissed.
     virtual int menu(const QString& anchor, const QStringList& items) = 0;
     // File choosers; an empty text when cancelled.

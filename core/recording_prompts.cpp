@@ -23,8 +23,9 @@ void RecordingPrompts::message(const QString& caption, const QString& text, Seve
     record({Shown::Message, caption, text});
 }
 
-Answer RecordingPrompts::question(const QString& caption, const QString& text, Buttons buttons)
+Answer RecordingPrompts::question(const QString& caption, const QString& text, Buttons buttons, Answer defaultButton)
 {
+    lastDefaultButton = defaultButton;
     record({Shown::Question, caption, text});
     if (buttons == Buttons::Ok)
         return Answer::Ok;

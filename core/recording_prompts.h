@@ -30,7 +30,9 @@ public:
     void clear() { shown_.clear(); }
 
     void message(const QString& caption, const QString& text, Severity severity) override;
-    Answer question(const QString& caption, const QString& text, Buttons buttons) override;
+    Answer question(const QString& caption, const QString& text, Buttons buttons, Answer defaultButton) override;
+    // The default button of the last question.
+    Answer lastDefaultButton = Answer::Yes;
     int menu(const QString& anchor, const QStringList& items) override;
     QString openFileName(const QString& caption, const QString& folder, const QString& filter) override;
     QString saveFileName(const QString& caption, const QString& folder, const QString& filter) override;

@@ -226,7 +226,9 @@ QString recoveryOnDemandQuestion()
 
 Answer offerRecovery(Session& session)
 {
-    const Answer answer = session.prompts().question(recoveryCaption(), recoveryOfferQuestion(), Buttons::YesNoCancel);
+    // No is the default: Enter leaves the settings as they are.
+    const Answer answer =
+        session.prompts().question(recoveryCaption(), recoveryOfferQuestion(), Buttons::YesNoCancel, Answer::No);
     if (answer == Answer::Yes)
         recoverSettings(session);
     else if (answer == Answer::Cancel)

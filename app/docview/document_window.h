@@ -28,6 +28,9 @@ public:
     DocumentView& view() { return *view_; }
     QString filePath() const { return path_; }
     bool isModified() const { return modified_; }
+    // What the document holds now counts as unchanged (a new document after the
+    // formatting it starts with): closing it asks nothing.
+    void markUnchanged() { setModified(false); }
 
     // Saves to the document's file, or asks for one; false when nothing was saved.
     bool save();

@@ -3,11 +3,18 @@
 // palettes, zoom scales them, and the keyboard field shows where the keys go.
 #include "desktop_fixture.h"
 
+#include "app/dialog_prompts.h"
 #include "app/keyboard_field.h"
+#include "extras/recovery.h"
+#include "extras/tidy_state.h"
+#include "settings/questions.h"
 #include "core/palette_table.h"
 #include "shell/palette_pages.h"
 #include "shell/palette_zoom.h"
 
+#include <QAction>
+#include <QFile>
+#include <QMenuBar>
 #include <QTest>
 
 namespace qz::test {
@@ -115,6 +122,66 @@ TEST_F(DesktopTest, TheKeyboardFieldIsGreenWithTheKeysAndRedWithout)
     QTest::keyClick(field, Qt::Key_Escape);  // the keys go back to the document
     QApplication::processEvents();
     EXPECT_EQ(field->colour(), QColor(Qt::red));
+}
+
+} // namespace
+} // namespace qz::test
+
+namespace qz::test {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+// With a font of the system standing in for the neume font, a1 shows the glyph it types.
+class DesktopWithFont : public DesktopTest {
+protected:
+    QStringList extraSets() const override { return {u"normal=DejaVu Sans"_s}; }
+};
+
+TEST_F(DesktopWithFont, AButtonShowsItsGlyphWhenTheFontIsInstalled)
+{
+    app::SignButton* a1 = horizontal().button(u"a1"_s);
+    ASSERT_NE(a1, nullptr);
+    EXPECT_FALSE(a1->showsFallback());
+    EXPECT_EQ(a1->faceText(), u"s"_s);
+}
+
+TEST_F(DesktopTest, AButtonShowsItsNameAndCodeWhenTheFontIsMissing)
+{
+    session().settings().normal = u"No Such Neume Font"_s;
+    desktop->refreshFaces();
+    app::SignButton* a1 = horizontal().button(u"a1"_s);
+    ASSERT_NE(a1, nullptr);
+    EXPECT_TRUE(a1->showsFallback());
+}
+
+TEST_F(DesktopTest, AMenuItemRunsItsCommand)
+{
+    QAction* item = horizontal().menuBar()->findChild<QAction*>(u"N8Click"_s);  // Προβολή / Τακτοποίηση...
+    ASSERT_NE(item, nullptr);
+    ASSERT_TRUE(item->isEnabled());
+    EXPECT_EQ(item->text(), u"Τακτοποίηση..."_s);
+    const bool before = tidyState(session()).panelShownOnEither();
+    item->trigger();
+    EXPECT_NE(tidyState(session()).panelShownOnEither(), before);
+}
+
+TEST_F(DesktopTest, TheExitSaveAsksAfterARecoveryAndNoKeepsTheSettingsFile)
+{
+    QStringList asked;
+    desktop->prompts().unattended = [&](const QString& text) { asked << text; };  // answers No
+    const QString mainFile = home.filePath(u"files/QZ.ini"_s);
+    QFile before(mainFile);
+    const QByteArray bytes = before.open(QIODevice::ReadOnly) ? before.readAll() : QByteArray();
+    before.close();
+    session().settings().normal = u"Changed At Run Time"_s;
+    recoveredSettingsFlag(session()) = true;
+    desktop->quit();
+    // The new, untouched document asks nothing; the settings do.
+    ASSERT_EQ(asked.size(), 1) << asked.join(u'\n').toStdString();
+    EXPECT_TRUE(asked.first().startsWith(recoveredSettingsCaption())) << asked.first().toStdString();
+    QFile after(mainFile);
+    EXPECT_EQ(after.open(QIODevice::ReadOnly) ? after.readAll() : QByteArray(), bytes);
 }
 
 } // namespace

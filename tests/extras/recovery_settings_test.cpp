@@ -152,6 +152,7 @@ TEST_F(RecoveryTest, CancellingTheOfferSwitchesItOff)
     EXPECT_FALSE(session.settings().format_auto);
     EXPECT_EQ(session.settings().normal, u"BZ Byzantina"_s);
     EXPECT_TRUE(prompts.messages().first().endsWith(u"πάτησε Άκυρο. "_s));
+    EXPECT_EQ(prompts.lastDefaultButton, Answer::No);  // Enter keeps the settings as they are
 
     session.settings().format_auto = true;
     prompts.answer = Answer::No;

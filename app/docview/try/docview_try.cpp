@@ -29,7 +29,7 @@ public:
     {
         QMessageBox::warning(nullptr, caption, text);
     }
-    qz::Answer question(const QString& caption, const QString& text, qz::Buttons buttons) override
+    qz::Answer question(const QString& caption, const QString& text, qz::Buttons buttons, qz::Answer) override
     {
         auto choices = QMessageBox::Yes | QMessageBox::No;
         if (buttons == qz::Buttons::YesNoCancel)
