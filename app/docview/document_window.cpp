@@ -48,7 +48,10 @@ DocumentWindow::~DocumentWindow()
     // The view watches the document: it goes first.
     delete view_;
     view_ = nullptr;
-    host_.windowClosed(this);
+    // A closed window left the host when it closed; the host may be gone by the time
+    // the window itself is deleted.
+    if (!closed_)
+        host_.windowClosed(this);
 }
 
 void DocumentWindow::buildMenus()
@@ -214,6 +217,7 @@ void DocumentWindow::closeEvent(QCloseEvent* event)
     }
     event->accept();
     // The document stops being a document of the host now, not when the window is deleted.
+    closed_ = true;
     host_.windowClosed(this);
 }
 

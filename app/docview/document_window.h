@@ -59,6 +59,7 @@ private:
     bool maySave();
 
     WindowDocumentHost& host_;
+    bool closed_ = false;  // closed, waiting to be deleted
     std::unique_ptr<MemoryDocument> document_;
     DocumentView* view_ = nullptr;
     QMenu* recentMenu_ = nullptr;

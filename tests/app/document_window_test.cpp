@@ -11,6 +11,7 @@
 #include "core/recording_prompts.h"
 
 #include <QFile>
+#include <QPointer>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -168,6 +169,25 @@ TEST_F(WindowTest, APdfThatCannotBeWrittenIsReported)
     DocumentWindow* window = host.adopt(makeDocument({{QStringLiteral("text")}}));
     EXPECT_FALSE(window->exportPdfTo(file("no/such/folder/x.pdf")));
     EXPECT_EQ(prompts.shown().size(), 1u);
+}
+
+} // namespace
+
+namespace {
+
+// A closed window waits for its deletion; the host it came from may be gone by then
+// (the program ending right after the last window closed).
+TEST_F(DocviewTest, AClosedWindowOutlivesItsHost)
+{
+    RecordingPrompts prompts;
+    auto host = std::make_unique<WindowDocumentHost>(prompts);
+    host->setShowWindows(false);
+    QPointer<DocumentWindow> window = host->newDocument();
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(window->close());
+    host.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull());
 }
 
 } // namespace
