@@ -32,7 +32,7 @@ void AssembledSession::openHome(const QString& explicitDir)
     QzHome home = qz::openHome(explicitDir);
     loadSettings(home, session_->settings(), session_->values());
     openKeyboardFiles(*session_, home.root());
-    openUtilityHome(*session_, home.root());
+    openUtilityHome(*session_, home.root(), home.shippedDir());
     home_ = std::move(home);
 }
 

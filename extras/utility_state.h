@@ -21,6 +21,9 @@ public:
     // The root of the qz home (help.pdf, fonts/, files/ under it); the front end
     // sets it once the home is known.
     QString home;
+    // The installed program's shared folder (its user guide help.html); empty
+    // when the program runs from a build tree or a portable copy.
+    QString shipped;
     // The online library page; empty opens nothing. The front end configures it.
     QString libraryUrl;
     // The word processor's command bars; none means the active document's port.
@@ -28,7 +31,8 @@ public:
     bool portToolbarsShown = true;  // what the port's toolbars were last set to
     ToolbarSwitch toolbars;
 
-    QString helpFile() const;        // <home>/help.pdf
+    // <home>/help.pdf; when the home has none, the installed guide if there is one.
+    QString helpFile() const;
     QString fontFile() const;        // <home>/fonts/BZbyzantina.ttf
     QString keyboardIni() const;     // <home>/files/KeyBoard.ini
 
@@ -41,6 +45,6 @@ Q_SIGNALS:
 };
 
 UtilityState& utilityState(Session& session);
-void openUtilityHome(Session& session, const QString& homeRoot);
+void openUtilityHome(Session& session, const QString& homeRoot, const QString& shippedDir = {});
 
 } // namespace qz

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -16,8 +17,8 @@ extern const std::size_t kShippedDefaultIniSize;
 
 namespace qz {
 
-QzHome::QzHome(QString root)
-    : root_(std::move(root))
+QzHome::QzHome(QString root, QString shippedDir)
+    : root_(std::move(root)), shippedDir_(std::move(shippedDir))
 {
 }
 
@@ -67,23 +68,50 @@ QString resolveHomePath(const QString& explicitDir, const HomeEnvironment& env)
     return QDir::cleanPath(data + QStringLiteral("/qz"));
 }
 
+QString shippedDirFor(const HomeEnvironment& env)
+{
+    if (env.executableDir.isEmpty())
+        return {};
+    const QString dir = QDir::cleanPath(env.executableDir + QStringLiteral("/../share/qz"));
+    return QFileInfo(dir + QStringLiteral("/files")).isDir() ? dir : QString();
+}
+
+namespace {
+
+void writeNewFile(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        throw IniWriteError(path);
+}
+
+} // namespace
+
 void prepareHome(const QzHome& home)
 {
     for (const QString& dir : {home.filesDir(), home.setDir()}) {
         if (!QDir().mkpath(dir))
             throw IniWriteError(dir);
     }
-    if (QFileInfo::exists(home.defaultFile()))
-        return;
-    QSaveFile file(home.defaultFile());
-    const QByteArray bytes = shippedDefaultIni();
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw IniWriteError(home.defaultFile());
+    if (!home.shippedDir().isEmpty()) {
+        const QDir shipped(home.shippedDir() + QStringLiteral("/files"));
+        for (const QFileInfo& source : shipped.entryInfoList(QDir::Files | QDir::Readable)) {
+            const QString target = home.filesDir() + u'/' + source.fileName();
+            if (QFileInfo::exists(target))
+                continue;
+            QFile in(source.filePath());
+            if (!in.open(QIODevice::ReadOnly))
+                continue;
+            writeNewFile(target, in.readAll());
+        }
+    }
+    if (!QFileInfo::exists(home.defaultFile()))
+        writeNewFile(home.defaultFile(), shippedDefaultIni());
 }
 
 QzHome openHome(const QString& explicitDir, const HomeEnvironment& env)
 {
-    QzHome home(resolveHomePath(explicitDir, env));
+    QzHome home(resolveHomePath(explicitDir, env), shippedDirFor(env));
     prepareHome(home);
     return home;
 }

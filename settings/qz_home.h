@@ -6,6 +6,10 @@
 // beside it (a portable copy); else $XDG_DATA_HOME/qz (~/.local/share/qz when
 // XDG_DATA_HOME is unset or not absolute). openHome() makes it on first run,
 // with its files/ and set/ folders and the shipped factory default.ini.
+//
+// An installed program keeps what it ships in <prefix>/share/qz, found from the
+// executable in <prefix>/bin, so the whole install can be moved: its files/
+// fills a new home, and the user guide stands beside it.
 #pragma once
 
 #include <QByteArray>
@@ -15,9 +19,10 @@ namespace qz {
 
 class QzHome {
 public:
-    explicit QzHome(QString root);
+    explicit QzHome(QString root, QString shippedDir = {});
 
     const QString& root() const { return root_; }
+    const QString& shippedDir() const { return shippedDir_; } // empty when nothing is installed
     QString filesDir() const;    // <home>/files
     QString mainFile() const;    // <home>/files/QZ.ini
     QString defaultFile() const; // <home>/files/default.ini
@@ -25,6 +30,7 @@ public:
 
 private:
     QString root_;
+    QString shippedDir_;
 };
 
 // What the home is chosen from; current() reads the process's environment.
@@ -39,11 +45,15 @@ struct HomeEnvironment {
 
 QString resolveHomePath(const QString& explicitDir, const HomeEnvironment& env);
 
-// Makes the home's folders and installs default.ini when it is missing (an
-// existing one is never replaced). Throws IniWriteError when it cannot.
+// <exe>/../share/qz when it holds a files/ folder, else empty (a build tree).
+QString shippedDirFor(const HomeEnvironment& env);
+
+// Makes the home's folders and copies in every file of the shipped files/ it
+// lacks; default.ini comes from the copy built into the program when nothing is
+// shipped. An existing file is never replaced. Throws IniWriteError when it cannot.
 void prepareHome(const QzHome& home);
 
-// resolveHomePath + prepareHome.
+// resolveHomePath + shippedDirFor + prepareHome.
 QzHome openHome(const QString& explicitDir = {}, const HomeEnvironment& env = HomeEnvironment::current());
 
 // The factory default.ini shipped with the program.

@@ -7,6 +7,8 @@
 #include "core/os_services.h"
 
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 namespace qz::test {
 namespace {
@@ -68,6 +70,30 @@ TEST(UtilityPaths, NoHomeNoPaths)
     EXPECT_EQ(state.fontFile(), QStringLiteral("/home/u/.local/share/qz/fonts/BZbyzantina.ttf"));
     EXPECT_FALSE(SystemOsServices().removeFontResource(state.fontFile()));
     EXPECT_FALSE(SystemOsServices().open(QString()));
+}
+
+// The menu's help opens the home's help.pdf; an installed program without one
+// opens the guide it ships.
+TEST(UtilityPaths, TheHelpFileFallsBackToTheInstalledGuide)
+{
+    QTemporaryDir dir;
+    const QString home = dir.path() + QStringLiteral("/home");
+    const QString shipped = dir.path() + QStringLiteral("/usr/share/qz");
+    QDir().mkpath(home);
+    QDir().mkpath(shipped);
+    const auto touch = [](const QString& path) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    };
+    UtilityState state;
+    state.home = home;
+    EXPECT_EQ(state.helpFile(), home + QStringLiteral("/help.pdf")) << "no install: the home's file";
+    state.shipped = shipped;
+    EXPECT_EQ(state.helpFile(), home + QStringLiteral("/help.pdf")) << "an install without a guide";
+    touch(shipped + QStringLiteral("/help.html"));
+    EXPECT_EQ(state.helpFile(), shipped + QStringLiteral("/help.html"));
+    touch(home + QStringLiteral("/help.pdf"));
+    EXPECT_EQ(state.helpFile(), home + QStringLiteral("/help.pdf")) << "the user's own file comes first";
 }
 
 } // namespace

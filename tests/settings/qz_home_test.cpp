@@ -60,6 +60,68 @@ TEST(QzHome, AnExistingFactoryFileIsNeverReplaced)
     EXPECT_EQ(readBytes(home.defaultFile()), QByteArray("[Fonts]\nNormal=Edited by hand\n"));
 }
 
+// An installed program: <prefix>/bin/qz and <prefix>/share/qz/files, anywhere.
+class InstalledHome : public ::testing::Test {
+protected:
+    InstalledHome()
+    {
+        QDir().mkpath(prefix() + QStringLiteral("/bin"));
+        QDir().mkpath(shippedFiles());
+        writeBytes(shippedFiles() + QStringLiteral("/default.ini"), "[Fonts]\nMMegethos=31\n");
+        writeBytes(shippedFiles() + QStringLiteral("/KeyBoard.ini"), "[97]\n1=a1\n");
+        env.executableDir = prefix() + QStringLiteral("/bin");
+    }
+    QString prefix() const { return dir.path() + QStringLiteral("/moved/usr"); }
+    QString shippedFiles() const { return prefix() + QStringLiteral("/share/qz/files"); }
+
+    QTemporaryDir dir;
+    HomeEnvironment env;
+};
+
+TEST_F(InstalledHome, TheShippedFolderIsFoundFromTheExecutable)
+{
+    EXPECT_EQ(shippedDirFor(env), prefix() + QStringLiteral("/share/qz"));
+    env.executableDir = dir.path() + QStringLiteral("/moved/usr/bin/../bin");
+    EXPECT_EQ(shippedDirFor(env), prefix() + QStringLiteral("/share/qz")) << "the path is cleaned";
+    env.executableDir = dir.path();
+    EXPECT_EQ(shippedDirFor(env), QString()) << "no share/qz beside: a build tree";
+    env.executableDir.clear();
+    EXPECT_EQ(shippedDirFor(env), QString());
+    // A share/qz without its files/ folder is not an install of this program.
+    QDir(prefix() + QStringLiteral("/share/qz")).removeRecursively();
+    QDir().mkpath(prefix() + QStringLiteral("/share/qz"));
+    env.executableDir = prefix() + QStringLiteral("/bin");
+    EXPECT_EQ(shippedDirFor(env), QString());
+}
+
+TEST_F(InstalledHome, AFirstRunCopiesEveryShippedFile)
+{
+    const QzHome home = openHome(dir.path() + QStringLiteral("/home"), env);
+    EXPECT_EQ(home.shippedDir(), prefix() + QStringLiteral("/share/qz"));
+    EXPECT_EQ(readBytes(home.defaultFile()), QByteArray("[Fonts]\nMMegethos=31\n")) << "the shipped copy, not the built-in one";
+    EXPECT_EQ(readBytes(home.filesDir() + QStringLiteral("/KeyBoard.ini")), QByteArray("[97]\n1=a1\n"));
+    EXPECT_FALSE(QFileInfo::exists(home.mainFile()));
+    EXPECT_TRUE(QFileInfo(home.setDir()).isDir());
+}
+
+TEST_F(InstalledHome, TheUsersFilesAreNeverReplaced)
+{
+    const QzHome home(dir.path() + QStringLiteral("/home"), shippedDirFor(env));
+    QDir().mkpath(home.filesDir());
+    writeBytes(home.filesDir() + QStringLiteral("/KeyBoard.ini"), "[98]\n1=a2\n");
+    prepareHome(home);
+    EXPECT_EQ(readBytes(home.filesDir() + QStringLiteral("/KeyBoard.ini")), QByteArray("[98]\n1=a2\n"));
+    EXPECT_EQ(readBytes(home.defaultFile()), QByteArray("[Fonts]\nMMegethos=31\n")) << "a missing one is still added";
+}
+
+TEST_F(InstalledHome, WithoutAShippedFactoryFileTheBuiltInOneIsUsed)
+{
+    QFile::remove(shippedFiles() + QStringLiteral("/default.ini"));
+    const QzHome home = openHome(dir.path() + QStringLiteral("/home"), env);
+    EXPECT_EQ(readBytes(home.defaultFile()), readBytes(QStringLiteral(QZ_SOURCE_DIR "/files/default.ini")));
+    EXPECT_EQ(readBytes(home.filesDir() + QStringLiteral("/KeyBoard.ini")), QByteArray("[97]\n1=a1\n"));
+}
+
 TEST(QzHome, AHomeThatCannotBeMadeIsReported)
 {
     QTemporaryDir dir;
