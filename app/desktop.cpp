@@ -124,6 +124,7 @@ void Desktop::start()
             window->markUnchanged();
         newDocument_ = false;
     }
+    updateTitles();  // the document's name from the first paint, before any question
     if (options_.showAbout && firstStart_) {
         showPalettes();
         for (PaletteWindow* p : {horizontal_.get(), vertical_.get()})
