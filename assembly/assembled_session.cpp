@@ -1,7 +1,7 @@
 #include "assembly/assembled_session.h"
 
 #include "assembly/all_commands.h"
-#include "assembly/document_files.h"
+#include "io/docx_document.h"
 
 #include "core/prompts.h"
 #include "extras/recovery.h"
@@ -51,12 +51,12 @@ MemoryHost& AssembledSession::requireMemoryHost()
 void AssembledSession::openDocument(const QString& path)
 {
     MemoryHost& host = requireMemoryHost();
-    host.setDocument(qz::openDocument(path));
+    host.setDocument(qz::openDocxDocument(path));
 }
 
 void AssembledSession::saveDocument(const QString& path)
 {
-    qz::saveDocument(requireMemoryHost().memoryDocument(), path);
+    saveDocxDocument(requireMemoryHost().memoryDocument(), path);
 }
 
 void AssembledSession::connect()

@@ -4,7 +4,7 @@
 // opening the .docx up to the first painted page.
 #include "bench_support.h"
 
-#include "app/docview/document_files.h"
+#include "io/docx_document.h"
 #include "app/docview/document_layout.h"
 
 #include "core/font.h"
@@ -135,9 +135,9 @@ void BM_OpenDocxToFirstPaint(benchmark::State& state)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("chant.docx"));
-    saveDocx(*chant(), path);
+    saveDocxDocument(*chant(), path);
     for (auto _ : state) {
-        auto doc = openDocx(path);
+        auto doc = openDocxDocument(path);
         DocumentLayout layout(*doc);
         QImage image = screenPage(layout.pageSetup());
         paint(layout, image, 0);

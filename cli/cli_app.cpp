@@ -2,7 +2,7 @@
 
 #include "cli_options.h"
 #include "cli_session.h"
-#include "assembly/document_files.h"
+#include "io/docx_document.h"
 #include "extensions.h"
 #include "json_dump.h"
 #include "token_runner.h"
@@ -149,7 +149,7 @@ int dumpVerb(const QStringList& operands, QTextStream& out, QTextStream& err)
         return kUsage;
     }
     try {
-        auto document = openDocument(operands.first());
+        auto document = openDocxDocument(operands.first());
         out << documentJson(*document, std::nullopt) << "\n";
     } catch (const std::exception& e) {
         err << "qz-cli: " << QString::fromUtf8(e.what()) << "\n";

@@ -1,6 +1,6 @@
 #include "document_window.h"
 
-#include "document_files.h"
+#include "io/docx_document.h"
 #include "pdf_export.h"
 #include "window_host.h"
 
@@ -146,7 +146,7 @@ bool DocumentWindow::saveAs()
 bool DocumentWindow::saveTo(const QString& path)
 {
     try {
-        saveDocx(*document_, path);
+        saveDocxDocument(*document_, path);
     } catch (const DocxError& e) {
         host_.prompts().message(kCaption, QString::fromStdString(e.what()), Severity::Error);
         return false;

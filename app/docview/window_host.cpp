@@ -1,6 +1,6 @@
 #include "window_host.h"
 
-#include "document_files.h"
+#include "io/docx_document.h"
 #include "document_window.h"
 
 #include "io/docx_error.h"
@@ -72,7 +72,7 @@ DocumentWindow* WindowDocumentHost::openDocument(const QString& path)
         }
     std::unique_ptr<MemoryDocument> document;
     try {
-        document = openDocx(path, symbolFonts());
+        document = openDocxDocument(path, symbolFonts());
     } catch (const DocxError& e) {
         prompts_.message(kCaption, QString::fromStdString(e.what()), Severity::Error);
         return nullptr;

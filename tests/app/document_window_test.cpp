@@ -3,7 +3,7 @@
 // on, and the PDF.
 #include "docview_fixture.h"
 
-#include "app/docview/document_files.h"
+#include "io/docx_document.h"
 #include "app/docview/document_window.h"
 #include "app/docview/pdf_export.h"
 #include "app/docview/window_host.h"

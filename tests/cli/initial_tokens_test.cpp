@@ -4,7 +4,7 @@
 #include "support/session_fixture.h"
 
 #include "cli/cli_session.h"
-#include "assembly/document_files.h"
+#include "io/docx_document.h"
 #include "cli/initial_tokens.h"
 #include "core/document_content.h"
 #include "core/insertion.h"
@@ -80,7 +80,7 @@ TEST_F(InitialTokens, ExportWritesTheMusicOfADocxOpenedAsQzCliOpensIt)
         MemoryDocument made;
         typeRawCharacter(made, u"BZ Byzantina"_s, u's', 22.0f);
         typeRawCharacter(made, u"Palatino Linotype"_s, u'κ', 12.0f);
-        saveDocument(made, dir.filePath(u"X.docx"_s));
+        saveDocxDocument(made, dir.filePath(u"X.docx"_s));
     }
     QString errors;
     QTextStream err(&errors);

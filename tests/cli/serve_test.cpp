@@ -2,7 +2,7 @@
 // The services are put on loopback and ephemeral ports through the verb's hooks.
 #include "cli/serve_verb.h"
 
-#include "assembly/document_files.h"
+#include "io/docx_document.h"
 
 #include <gtest/gtest.h>
 
@@ -99,7 +99,7 @@ TEST_F(ServeVerb, AnswersAClientAndSavesTheSignWhenTerminated)
     EXPECT_TRUE(s.out.startsWith("qz-cli: serving on port ")) << s.out.toStdString();
     EXPECT_TRUE(s.err.contains(QString::fromUtf8("Το πρόγραμμα πελάτη συνδέθηκε"))) << s.err.toStdString();
 
-    const auto saved = qz::openDocument(c.run.out);
+    const auto saved = qz::openDocxDocument(c.run.out);
     const QString text = [&] {
         saved->wholeStory();
         return saved->selectionText();

@@ -1,4 +1,5 @@
-// Opening and saving the memory document as a .docx file through the io layer.
+// Opening and saving the memory document as a .docx file: what qz, qz-cli and
+// the document windows share.
 #pragma once
 
 #include "core/memory_document.h"
@@ -8,13 +9,13 @@
 
 #include <memory>
 
-namespace qz::docview {
+namespace qz {
 
 // The document read from path, named after the file. symbolFonts names the
 // symbol-encoded fonts (empty: the memory document's default set). Throws
 // DocxError with the reader's message, naming the file.
-std::unique_ptr<MemoryDocument> openDocx(const QString& path, const QSet<QString>& symbolFonts = {});
+std::unique_ptr<MemoryDocument> openDocxDocument(const QString& path, const QSet<QString>& symbolFonts = {});
 // Writes beside the file and renames over it; throws DocxError naming the file.
-void saveDocx(const MemoryDocument& document, const QString& path);
+void saveDocxDocument(const MemoryDocument& document, const QString& path);
 
-} // namespace qz::docview
+} // namespace qz

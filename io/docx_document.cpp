@@ -1,13 +1,13 @@
-#include "document_files.h"
+#include "io/docx_document.h"
 
 #include "io/docx_reader.h"
 #include "io/docx_writer.h"
 
 #include <QFileInfo>
 
-namespace qz::docview {
+namespace qz {
 
-std::unique_ptr<MemoryDocument> openDocx(const QString& path, const QSet<QString>& symbolFonts)
+std::unique_ptr<MemoryDocument> openDocxDocument(const QString& path, const QSet<QString>& symbolFonts)
 {
     const MemoryDocument defaults;
     const QSet<QString> fonts = symbolFonts.isEmpty() ? defaults.symbolFonts() : symbolFonts;
@@ -17,9 +17,9 @@ std::unique_ptr<MemoryDocument> openDocx(const QString& path, const QSet<QString
     return document;
 }
 
-void saveDocx(const MemoryDocument& document, const QString& path)
+void saveDocxDocument(const MemoryDocument& document, const QString& path)
 {
     writeDocx(document.toContent(), path, [&](const QString& name) { return document.isSymbolFont(name); });
 }
 
-} // namespace qz::docview
+} // namespace qz
