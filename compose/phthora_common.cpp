@@ -49,6 +49,25 @@ float spacingAt(DocumentPort& document, int at)
     return document.selectionFont().spacing.value_or(0.0f);
 }
 
+void setSpacingOf(DocumentPort& document, int at, float spacing)
+{
+    Font f;
+    f.spacing = spacing;
+    document.formatRange(at, at + 1, f);
+}
+
+void setPositionOf(DocumentPort& document, int at, int position)
+{
+    Font f;
+    f.position = position;
+    document.formatRange(at, at + 1, f);
+}
+
+float spacingOf(const DocumentPort& document, int at)
+{
+    return document.readRange(at, at + 1).font.spacing.value_or(0.0f);
+}
+
 void collapseUnkerned(DocumentPort& document, int p)
 {
     document.setRange(p, p);

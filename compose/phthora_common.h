@@ -42,6 +42,10 @@ int typeSign(Session& session, const QString& ch, const QString& font, const Sig
 void setSpacing(DocumentPort& document, int at, float spacing);
 void setPosition(DocumentPort& document, int at, int position);
 float spacingAt(DocumentPort& document, int at);
+// The same by position: the selection stays as it is.
+void setSpacingOf(DocumentPort& document, int at, float spacing);
+void setPositionOf(DocumentPort& document, int at, int position);
+float spacingOf(const DocumentPort& document, int at);
 
 // Collapses the selection at p and gives the insertion point spacing 0, so that what is
 // typed next by hand does not inherit a kerning.
