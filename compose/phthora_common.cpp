@@ -27,26 +27,12 @@ int typeSign(Session& session, const QString& ch, const QString& font, const Sig
     return session.document().selectionEnd() - 1;
 }
 
-void setSpacing(DocumentPort& document, int at, float spacing)
-{
-    document.setRange(at, at + 1);
-    Font f;
-    f.spacing = spacing;
-    document.setSelectionFont(f);
-}
-
 void setPosition(DocumentPort& document, int at, int position)
 {
     document.setRange(at, at + 1);
     Font f;
     f.position = position;
     document.setSelectionFont(f);
-}
-
-float spacingAt(DocumentPort& document, int at)
-{
-    document.setRange(at, at + 1);
-    return document.selectionFont().spacing.value_or(0.0f);
 }
 
 void setSpacingOf(DocumentPort& document, int at, float spacing)
