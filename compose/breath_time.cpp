@@ -56,7 +56,7 @@ bool dotRow(Composer& c, int dots, Colours backslashColours)
 // else typed at the caret.
 void afterSBase(Composer& c, const PreChar& base, int e, const Sign& sign, bool palaiaForm)
 {
-    const DocChar next = readCharBefore(c.doc(), base.Pr_thesi_meta + 1);
+    const DocChar next = charBefore(c.doc(), base.Pr_thesi_meta + 1);
     const bool joined = palaiaForm ? c.is(next, 0xF078, Palaia) : c.is(next, 0xF043, Normal);
     if (!joined) {
         c.typeAt(e, sign);
@@ -70,7 +70,7 @@ void afterSBase(Composer& c, const PreChar& base, int e, const Sign& sign, bool 
 void raisedAt(Composer& c, int e, const Sign& sign, double factor)
 {
     const int at = c.typeAt(e, sign);
-    c.format(at, positioned(c.round(factor)));
+    c.formatOf(at, positioned(c.round(factor)));
     c.collapse(at + 1);
     c.steps(10);
 }
@@ -229,7 +229,7 @@ void typeTransfer(Session& session, const TransferSign& t)
         c.steps(12);
     } else if (c.isOneOf(base, kEqualsPlus, Normal)) {
         const Composer::Placed placed = joinAfterBase(c, base, e, sign, 0.0, true);
-        c.format(placed.at, positioned(-c.round(0.35)));
+        c.formatOf(placed.at, positioned(-c.round(0.35)));
         c.collapse(placed.caret);
         c.steps(13);
     } else {
@@ -249,7 +249,7 @@ void h11Click(Session& session)
     const Sign nine{u'9', Normal, N};
     if (c.is(base, 0xF06C, Normal)) {
         const int at = c.typeAt(e, nine);
-        c.format(at, positioned(-c.round(0.09)));
+        c.formatOf(at, positioned(-c.round(0.09)));
         c.collapse(at + 1);
         c.steps(10);
     } else if (c.is(base, 0xF03B, Normal)) {

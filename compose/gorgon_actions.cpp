@@ -86,17 +86,15 @@ void keepLineStep(GorgonPress& p)
 {
     const Settings& s = p.session.settings();
     const int base = p.B.Pr_thesi_meta;
-    p.doc.setRange(base - 2, base - 1);
-    if (p.doc.selectionText() != u" "_s || !s.diatirisi_grammis)
+    if (p.doc.readRange(base - 2, base - 1).text != u" "_s || !s.diatirisi_grammis)
         return;
-    typeKeepingFont(p.doc, u"."_s);
-    p.doc.setRange(base - 2, base - 1);
+    typeKeepingFontOver(p.doc, base - 2, base - 1, u"."_s);
     Font mark;
     mark.name = s.qz;
     mark.size = 1.0f;
     mark.color = kColorWhite;
     mark.spacing = 0.0f;
-    p.doc.setSelectionFont(mark);
+    p.doc.formatRange(base - 2, base - 1, mark);
 }
 
 void moveLast(GorgonPress& p, int position)

@@ -106,7 +106,7 @@ void composeIson(Session& session, const QString& kanoniko, const QString& kefal
 
     const int e0 = doc.selectionEnd();
     const PreChar base = find_pre_char(session);
-    const DocChar last = readCharBefore(doc, e0);
+    const DocChar last = charBefore(doc, e0);
 
     if (const Combination* c = combinationOf(last, roles)) {
         doc.setRange(e0 - 1, e0);
@@ -117,10 +117,10 @@ void composeIson(Session& session, const QString& kanoniko, const QString& kefal
 
     // The new sign kerned against the last character; the insertion point keeps no kerning.
     auto kerned = [&](const QString& ch, double lastFactor, double signFactor) {
-        setSpacing(doc, e0 - 1, static_cast<float>(lastFactor * size));
+        setSpacingOf(doc, e0 - 1, static_cast<float>(lastFactor * size));
         doc.setRange(e0, e0);
         const int at = type(ch);
-        setSpacing(doc, at, static_cast<float>(signFactor * size));
+        setSpacingOf(doc, at, static_cast<float>(signFactor * size));
         session.setUndoSteps(12);
         collapseUnkerned(doc, at + 1);
     };
@@ -165,29 +165,27 @@ void penIson(Session& session, const QString& full, const QString& shortForm)
         const int e0 = doc.selectionEnd();
         bool found = false;
         for (int q = base.Pr_thesi_meta; q < e0; ++q) {
-            const DocChar c = readCharBefore(doc, q + 1);
+            const DocChar c = charBefore(doc, q + 1);
             if (!isIsonFont(c.font, roles))
                 continue;
             const int low = lowByte(c.text);
             const auto rewrite = std::find_if(std::begin(kFullPens), std::end(kFullPens),
                                               [&](const PenRewrite& r) { return r.full == low; });
             if (rewrite != std::end(kFullPens)) {
-                typeKeepingFont(doc, QString(QChar(rewrite->shortForm)));  // (q, q + 1) is selected
-                doc.setRange(q, q + 1);
+                typeKeepingFontOver(doc, q, q + 1, QString(QChar(rewrite->shortForm)));
                 Font ison;
                 ison.name = session.settings().ison;
-                doc.setSelectionFont(ison);
+                doc.formatRange(q, q + 1, ison);
             } else if (std::find(std::begin(kShortPens), std::end(kShortPens), low) != std::end(kShortPens)) {
                 found = true;
-                setSpacing(doc, q - 1, static_cast<float>(-kPenKerning * size));
-                doc.setRange(q, q + 1);
+                setSpacingOf(doc, q - 1, static_cast<float>(-kPenKerning * size));
             }
         }
         doc.setRange(e0, e0);
         if (!found)
             return composeIson(session, shortForm, full, shortForm);
         composeIson(session, full, full, full);
-        setSpacing(doc, e0, static_cast<float>(kPenKerning * size));
+        setSpacingOf(doc, e0, static_cast<float>(kPenKerning * size));
         doc.setRange(e0 + 1, e0 + 1);
     });
 }

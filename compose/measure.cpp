@@ -60,7 +60,7 @@ struct BarForm {
 // Takes the last character away, with a space standing before it.
 void removeLast(DocumentPort& doc, int e)
 {
-    const bool spaceBefore = readCharBefore(doc, e - 1).text == u" "_s;
+    const bool spaceBefore = charBefore(doc, e - 1).text == u" "_s;
     doc.setRange(spaceBefore ? e - 2 : e - 1, e);
     doc.typeBackspace();
 }
@@ -80,7 +80,7 @@ void EisagogiMetra(Session& session, const QString& echarAr, const QString& efon
 
         const int e = doc.selectionEnd();
         const PreChar base = find_pre_char(session);
-        const DocChar last = readCharBefore(doc, e);
+        const DocChar last = charBefore(doc, e);
         const int baseCategory = charCategory(base.Pr_char, base.Pr_font, roles);
         const bool bar = isByzantinaBar(echarAr);
 
@@ -95,7 +95,7 @@ void EisagogiMetra(Session& session, const QString& echarAr, const QString& efon
             const BarForm& next = forms[(i + 1) % forms.size()];
             const int at = type(next.ch, next.font);
             if (i == 1 && baseCategory == 2 && !bar) {
-                setSpacing(doc, at, spacingAt(doc, at) + static_cast<float>(kBarKerning * size));
+                setSpacingOf(doc, at, spacingOf(doc, at) + static_cast<float>(kBarKerning * size));
                 doc.setRange(at + 1, at + 1);
             }
             return;
@@ -109,10 +109,10 @@ void EisagogiMetra(Session& session, const QString& echarAr, const QString& efon
         if (!bar) {
             const int p = base.Pr_thesi_meta;
             if (base.Pr_char == QString(QChar(kBaseJ)) && isByzantinaFont(last.font, roles)) {
-                setSpacing(doc, p - 1, static_cast<float>(-kBarKerning * size));
+                setSpacingOf(doc, p - 1, static_cast<float>(-kBarKerning * size));
                 doc.setRange(p, p);
                 const int at = type(echarAr, efontAr);
-                setSpacing(doc, at, static_cast<float>(kBarKerning * size));
+                setSpacingOf(doc, at, static_cast<float>(kBarKerning * size));
                 session.setUndoSteps(12);
                 doc.setRange(e + (at + 1 - p), e + (at + 1 - p));
                 return;
@@ -121,16 +121,16 @@ void EisagogiMetra(Session& session, const QString& echarAr, const QString& efon
                 if (!baseIsOneOf(base, r.bases) || !isRoleFont(r.lastRole, last.font, roles))
                     continue;
                 const int at = type(echarDe, efontDe);
-                setPosition(doc, at, nearest(r.raise * size));
+                setPositionOf(doc, at, nearest(r.raise * size));
                 doc.setRange(at + 1, at + 1);
                 session.setUndoSteps(12);
                 return;
             }
             if (baseCategory == 2) {
-                setSpacing(doc, e - 1, static_cast<float>(-kBarKerning * size));
+                setSpacingOf(doc, e - 1, static_cast<float>(-kBarKerning * size));
                 doc.setRange(e, e);
                 const int at = type(echarDe, efontDe);
-                setSpacing(doc, at, static_cast<float>(kBarKerning * size));
+                setSpacingOf(doc, at, static_cast<float>(kBarKerning * size));
                 doc.setRange(at + 1, at + 1);
                 session.setUndoSteps(12);
                 return;

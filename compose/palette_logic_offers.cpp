@@ -65,13 +65,13 @@ void apostropheWithGorgon(Session& session, char16_t gorgon, QString Settings::*
         const Settings& s = session.settings();
         DocumentPort& doc = session.document();
         const int end = doc.selectionEnd();
-        const bool kern = isKernedBar(session, readLastChar(doc));
+        const bool kern = isKernedBar(session, charBefore(doc, end));
         if (kern) {
             const int size = musicSize(session);
             Font bar;
             bar.spacing = static_cast<float>(size * 0.21);
             bar.position = nearest(size * 0.3);
-            doc.setSelectionFont(bar);
+            doc.formatRange(end - 1, end, bar);
         }
         doc.setRange(end, end);
         typeNeume(session, u"'"_s, s.normal);

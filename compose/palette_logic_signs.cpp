@@ -53,19 +53,21 @@ void breathMark(Session& session)
         const QString& fthores = session.settings().fthores;
         DocumentPort& doc = session.document();
         const int end = doc.selectionEnd();
-        const DocChar prev = readLastChar(doc);
+        const DocChar prev = charBefore(doc, end);
         const int low = prev.text.isEmpty() ? -1 : (prev.text[0].unicode() & 0xFF);
         const bool markBefore = isFthoresFont(prev.font, session.roleFonts());
         if (markBefore && low == 0x22) {
+            doc.setRange(end - 1, end);
             doc.typeBackspace();
             typeNeume(session, sym(0xF027), fthores);
         } else if (markBefore && low == 0x27) {
+            doc.setRange(end - 1, end);
             doc.typeBackspace();
             typeNeume(session, u"\""_s, fthores);
         } else if (isKernedBar(session, prev)) {
             Font bar;
             bar.spacing = static_cast<float>(musicSize(session) * 0.21);
-            doc.setSelectionFont(bar);
+            doc.formatRange(end - 1, end, bar);
             doc.setRange(end, end);
             typeNeume(session, sym(0xF027), fthores);
             Font flush;
@@ -86,7 +88,7 @@ void kernedTilde(Session& session)
         const QString& normal = session.settings().normal;
         DocumentPort& doc = session.document();
         const int end = doc.selectionEnd();
-        if (readLastChar(doc).text == sym(0xF025)) {
+        if (charBefore(doc, end).text == sym(0xF025)) {
             doc.setRange(end, end);
             typeNeume(session, u"~"_s, normal);
             return;
@@ -94,7 +96,7 @@ void kernedTilde(Session& session)
         const int size = musicSize(session);
         Font before;
         before.spacing = static_cast<float>(size * -0.1);
-        doc.setSelectionFont(before);
+        doc.formatRange(end - 1, end, before);
         doc.setRange(end, end);
         typeNeume(session, u"~"_s, normal);
         Font after;
@@ -111,7 +113,7 @@ void measureSign(Session& session, char16_t afterP, char16_t plain)
         const Settings& s = session.settings();
         DocumentPort& doc = session.document();
         const int end = doc.selectionEnd();
-        const DocChar prev = readLastChar(doc);
+        const DocChar prev = charBefore(doc, end);
         const bool joined = prev.text == sym(0xF050) && isByzantinaFont(prev.font, session.roleFonts());
         doc.setRange(end, end);
         eisagogi(session, QString(QChar(joined ? afterP : plain)), s.normal, s.xmetra, s.Smetra, s.Bmetra);

@@ -26,8 +26,7 @@ void typeNeume(Session& session, const QString& ch, const QString& font)
 void formatLastTyped(DocumentPort& doc, const Font& font)
 {
     const int end = doc.selectionEnd();
-    doc.setRange(end - 1, end);
-    doc.setSelectionFont(font);
+    doc.formatRange(end - 1, end, font);
     doc.setRange(end, end);
 }
 

@@ -63,11 +63,10 @@ void countPress(Session& session, const QString& echarPAr, int size)
     DocumentPort& doc = session.document();
     int& n = session.composition().phthoraCounter;
     const int end = doc.selectionEnd();
-    doc.setRange(end - 1, end);
     if (n == 2)
-        setPosition(doc, end - 1, -nearest(counted->atTwo * size));
+        setPositionOf(doc, end - 1, -nearest(counted->atTwo * size));
     else if (n == 3)
-        setPosition(doc, end - 1, -nearest(counted->atThree * size));
+        setPositionOf(doc, end - 1, -nearest(counted->atThree * size));
     n = n >= 3 ? 0 : n + 1;
     doc.setRange(end, end);
 }
@@ -167,8 +166,8 @@ void Eisagogifthora(Session& session, const QString& echarPAr, const QString& ec
         } else if (followsLoweredSign(last, roles)) {
             doc.setRange(e, e);
             const int at = type(echarPDe);
-            setSpacing(doc, e - 1, static_cast<float>(kAfterLoweredSpacing * size));
-            setPosition(doc, at, -nearest(kAfterLoweredDrop * size));
+            setSpacingOf(doc, e - 1, static_cast<float>(kAfterLoweredSpacing * size));
+            setPositionOf(doc, at, -nearest(kAfterLoweredDrop * size));
             doc.setRange(at + 1, at + 1);
         } else {
             doc.setRange(e, e);
@@ -205,11 +204,11 @@ void EisagogiDiesi(Session& session, const QString& echarAr, const QString& efon
                 const Anchor caret(doc, doc.selectionEnd(), Anchor::OnInsert::Move);
                 doc.setRange(p, p);
                 const int at = typeSign(session, echarDe, efontDe, look);
-                const float baseSpacing = k.keepsBaseSpacing ? spacingAt(doc, p - 1) : 0.0f;
-                setSpacing(doc, p - 1, static_cast<float>(-kSharpKerning * size));
-                setSpacing(doc, at, static_cast<float>(kSharpKerning * size) + baseSpacing);
+                const float baseSpacing = k.keepsBaseSpacing ? spacingOf(doc, p - 1) : 0.0f;
+                setSpacingOf(doc, p - 1, static_cast<float>(-kSharpKerning * size));
+                setSpacingOf(doc, at, static_cast<float>(kSharpKerning * size) + baseSpacing);
                 if (k.keepsBaseSpacing)
-                    setPosition(doc, at, nearest(-kSharpKerning * size));
+                    setPositionOf(doc, at, nearest(-kSharpKerning * size));
                 session.setUndoSteps(k.undoSteps);
                 const int after = caret.position();
                 doc.setRange(after, after);
@@ -242,14 +241,14 @@ void EisagogiYfesi(Session& session, const QString& echarAr, const QString& efon
         const PreChar base = find_pre_char(session);
         const SignLook look = phthoraLook(session.settings());
         if (isSymbolOf(base.Pr_char, kFlatBase) && isByzantinaFont(base.Pr_font, roles)) {
-            const DocChar again = readCharBefore(doc, e);
+            const DocChar again = charBefore(doc, e);
             doc.setRange(e, e);
             const int at = typeSign(session, echarDe, efontDe, look);
             if (isSymbolOf(again.text, kFlatNeighbour)) {
-                setSpacing(doc, at - 1, static_cast<float>(kFlatKerning * size));
-                setSpacing(doc, at, static_cast<float>(-kFlatKerning * size));
+                setSpacingOf(doc, at - 1, static_cast<float>(kFlatKerning * size));
+                setSpacingOf(doc, at, static_cast<float>(-kFlatKerning * size));
             }
-            setPosition(doc, at, kFlatDrop);
+            setPositionOf(doc, at, kFlatDrop);
             doc.setRange(at + 1, at + 1);
             session.setUndoSteps(11);
             return;

@@ -27,14 +27,6 @@ int typeSign(Session& session, const QString& ch, const QString& font, const Sig
     return session.document().selectionEnd() - 1;
 }
 
-void setSpacing(DocumentPort& document, int at, float spacing)
-{
-    document.setRange(at, at + 1);
-    Font f;
-    f.spacing = spacing;
-    document.setSelectionFont(f);
-}
-
 void setPosition(DocumentPort& document, int at, int position)
 {
     document.setRange(at, at + 1);
@@ -43,10 +35,23 @@ void setPosition(DocumentPort& document, int at, int position)
     document.setSelectionFont(f);
 }
 
-float spacingAt(DocumentPort& document, int at)
+void setSpacingOf(DocumentPort& document, int at, float spacing)
 {
-    document.setRange(at, at + 1);
-    return document.selectionFont().spacing.value_or(0.0f);
+    Font f;
+    f.spacing = spacing;
+    document.formatRange(at, at + 1, f);
+}
+
+void setPositionOf(DocumentPort& document, int at, int position)
+{
+    Font f;
+    f.position = position;
+    document.formatRange(at, at + 1, f);
+}
+
+float spacingOf(const DocumentPort& document, int at)
+{
+    return document.readRange(at, at + 1).font.spacing.value_or(0.0f);
 }
 
 void collapseUnkerned(DocumentPort& document, int p)

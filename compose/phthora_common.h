@@ -38,10 +38,12 @@ bool isForm(const DocChar& read, const QString& ch, const QString& font);
 // position of the typed character (the insertion point is then just after it).
 int typeSign(Session& session, const QString& ch, const QString& font, const SignLook& look);
 
-// Format of the one character (at, at + 1); the selection is left on it.
-void setSpacing(DocumentPort& document, int at, float spacing);
+// Position of the one character (at, at + 1); the selection is left on it.
 void setPosition(DocumentPort& document, int at, int position);
-float spacingAt(DocumentPort& document, int at);
+// Format of the one character (at, at + 1) by position: the selection stays as it is.
+void setSpacingOf(DocumentPort& document, int at, float spacing);
+void setPositionOf(DocumentPort& document, int at, int position);
+float spacingOf(const DocumentPort& document, int at);
 
 // Collapses the selection at p and gives the insertion point spacing 0, so that what is
 // typed next by hand does not inherit a kerning.

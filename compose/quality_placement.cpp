@@ -241,7 +241,7 @@ void raiseAfterDash(Composer& c, const Joined& j, int at)
 {
     if (!j.slash)
         return;
-    c.format(at, positioned(c.round(0.2)));
+    c.formatOf(at, positioned(c.round(0.2)));
     c.steps(10);
     c.collapse(at + 1);
 }
@@ -274,7 +274,7 @@ void g8Click(Session& session)
     }
     const int at = c.typeAt(j.e, {u'}', Loipa, Y});
     if (j.slash)
-        c.format(at, positioned(c.positionAt(at) + c.round(0.14)));
+        c.formatOf(at, positioned(c.positionOf(at) + c.round(0.14)));
     c.collapse(at + 1);
 }
 
@@ -285,7 +285,7 @@ void g18Click(Session& session)
     const Joined j = prepareJoined(c);
     const int at = c.typeAt(j.e, {0xF0FA, Normal, Y});
     if (j.slash) {
-        c.format(at, positioned(c.round(0.2)));
+        c.formatOf(at, positioned(c.round(0.2)));
         c.steps(10);
     }
     c.collapse(at + 1);

@@ -84,8 +84,8 @@ void typeIson(Session& session, const IsonSign& sign)
     const int at = c.typeAt(e, {sign.sign, Ison, N});
     if (sign.raise != 0.0) {
         Font raised;
-        raised.position = c.positionAt(at) + c.round(sign.raise);
-        c.format(at, raised);
+        raised.position = c.positionOf(at) + c.round(sign.raise);
+        c.formatOf(at, raised);
         c.collapse(at + 1);
     }
 }

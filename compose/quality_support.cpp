@@ -118,17 +118,17 @@ void Composer::format(int at, const Font& f)
     doc_.setSelectionFont(f);
 }
 
-float Composer::spacingAt(int at)
-{
-    doc_.setRange(at, at + 1);
-    return doc_.selectionFont().spacing.value_or(0.0f);
-}
-
 int Composer::positionAt(int at)
 {
     doc_.setRange(at, at + 1);
     return doc_.selectionFont().position.value_or(0);
 }
+
+void Composer::formatOf(int at, const Font& f) { doc_.formatRange(at, at + 1, f); }
+
+float Composer::spacingOf(int at) const { return doc_.readRange(at, at + 1).font.spacing.value_or(0.0f); }
+
+int Composer::positionOf(int at) const { return doc_.readRange(at, at + 1).font.position.value_or(0); }
 
 void Composer::retype(int at, char16_t code)
 {
@@ -178,14 +178,14 @@ Composer::Placed joinAfterBase(Composer& c, const PreChar& base, int e, const Si
                                bool keepSpacing)
 {
     const int basePosition = base.Pr_thesi_meta - 1;
-    const float before = keepSpacing ? c.spacingAt(basePosition) : 0.0f;
+    const float before = keepSpacing ? c.spacingOf(basePosition) : 0.0f;
     const Composer::Placed placed = c.typeAfterBase(base, e, sign);
     Font onBase;
     onBase.spacing = c.points(baseFactor);
-    c.format(basePosition, onBase);
+    c.formatOf(basePosition, onBase);
     Font onSign;
     onSign.spacing = c.points(-baseFactor) + before;
-    c.format(placed.at, onSign);
+    c.formatOf(placed.at, onSign);
     c.collapse(placed.caret);
     return placed;
 }

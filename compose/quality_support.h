@@ -104,8 +104,11 @@ public:
 
     // Selects the one character at `at` and gives it the attributes present in f.
     void format(int at, const Font& f);
-    float spacingAt(int at);
     int positionAt(int at);
+    // The same by position: the selection stays as it is.
+    void formatOf(int at, const Font& f);
+    float spacingOf(int at) const;
+    int positionOf(int at) const;
     // Replaces the character at `at` by `code`, keeping its font.
     void retype(int at, char16_t code);
 

@@ -8,7 +8,9 @@ namespace {
 
 const QString kTypingFont = QStringLiteral("tahoma");
 
-void typeCollapsedAt(DocumentPort& document, int position, const QString& text)
+} // namespace
+
+void typeAt(DocumentPort& document, int position, const QString& text)
 {
     document.setRange(position, position);
     Font font;
@@ -17,16 +19,14 @@ void typeCollapsedAt(DocumentPort& document, int position, const QString& text)
     document.typeText(text);
 }
 
-} // namespace
-
 void typeAtEnd(DocumentPort& document, const QString& text)
 {
-    typeCollapsedAt(document, document.selectionEnd(), text);
+    typeAt(document, document.selectionEnd(), text);
 }
 
 void typeAtStart(DocumentPort& document, const QString& text)
 {
-    typeCollapsedAt(document, document.selectionStart(), text);
+    typeAt(document, document.selectionStart(), text);
 }
 
 void typeKeepingFont(DocumentPort& document, const QString& text)
@@ -44,6 +44,24 @@ void typeKeepingFont(DocumentPort& document, const QString& text)
         document.setSelectionFont(back);
     }
     document.setRange(end, end);
+}
+
+int typeKeepingFontOver(DocumentPort& document, int start, int end, const QString& text)
+{
+    document.setRange(start, end);
+    const std::optional<QString> remembered = document.selectionFont().name;
+    Font typing;
+    typing.name = kTypingFont;
+    document.setSelectionFont(typing);
+    document.typeText(text);
+    const int typedEnd = start + static_cast<int>(text.size());
+    if (remembered) {
+        Font back;
+        back.name = remembered;
+        document.formatRange(start, typedEnd, back);
+    }
+    document.setRange(typedEnd, typedEnd);
+    return typedEnd;
 }
 
 } // namespace qz

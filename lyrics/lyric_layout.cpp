@@ -46,9 +46,12 @@ bool endsSeparatorSearch(const Session& session, const DocChar& c)
     return category >= 1 && category <= 6;
 }
 
-float spacingAt(const DocumentPort& document, int p)
+// Sets the character spacing of the character at p, in points.
+void setSpacingOf(DocumentPort& document, int p, double points)
 {
-    return document.readRange(p, p + 1).font.spacing.value_or(0.0f);
+    Font f;
+    f.spacing = static_cast<float>(points);
+    document.formatRange(p, p + 1, f);
 }
 
 } // namespace
@@ -138,57 +141,57 @@ void spacing_prin(Session& session, int M, int P, int W)
     setSpacing(session.document(), -(k * M / 2 + k * P / 2 - k * W / 2));
 }
 
-void spacing_meta(Session& session, int L, int M, int P, int W)
+void spacing_meta(Session& session, int H, int L, int M, int P, int W)
 {
     DocumentPort& document = session.document();
     const double k = pointsPerPixel(session.measure());
-    const int H = document.selectionEnd();
 
     // 1. What the characters after the syllable already move the line by (a leading letter of
     //    the next neume, the next neume itself), unless the separator or a blank follows.
     double I = 0;
-    const auto counts = [&](const DocChar& c) { return !isQz(session, c.font) && c.font != kTahoma; };
-    if (counts(charAt(document, H))) {
-        I = spacingAt(document, H);
-        if (counts(charAt(document, H + 1)))
-            I += spacingAt(document, H + 1);
+    const auto counts = [&](const RangeRead& c) {
+        const QString font = c.font.name.value_or(QString());
+        return !isQz(session, font) && font != kTahoma;
+    };
+    if (const RangeRead next = document.readRange(H, H + 1); counts(next)) {
+        I = next.font.spacing.value_or(0.0f);
+        if (const RangeRead second = document.readRange(H + 1, H + 2); counts(second))
+            I += second.font.spacing.value_or(0.0f);
     }
 
     // 2. The last character of the syllable brings the line back to the neume's right end.
-    document.setRange(H - 1, H);
     if (L < 1) {
-        setSpacing(document, -I);
+        setSpacingOf(document, H - 1, -I);
     } else {
         const int micro = requireInt(session.values().Micro);
-        setSpacing(document, micro * L / 10.0 + k * M / 2 - k * P / 2 - k * W / 2 - I);
+        setSpacingOf(document, H - 1, micro * L / 10.0 + k * M / 2 - k * P / 2 - k * W / 2 - I);
     }
 
     // 3. Where the separator belongs.
     int e = H;
-    for (int examined = 0; examined < kSeparatorSearchLength; ++examined, ++e)
-        if (endsSeparatorSearch(session, charAt(document, e)))
-            break;
+    DocChar atE = charAt(document, e);
+    for (int examined = 0; examined < kSeparatorSearchLength && !endsSeparatorSearch(session, atE); ++examined)
+        atE = charAt(document, ++e);
 
     // 4. The separator found there or just before it, or a new one.
-    if (isSeparator(session, charAt(document, e))) {
-        document.setRange(e, e + 1);
-    } else if (isSeparator(session, charAt(document, e - 1))) {
-        document.setRange(e - 1, e);
-    } else {
-        document.setRange(e - 1, e);
-        document.insertAfter(kSeparator);
-        document.setRange(e, e + 1);
-        Font f;
-        f.name = session.settings().qz;
-        f.size = static_cast<float>(requireInt(session.settings().Pmegethos));
-        document.setSelectionFont(f);
+    Font separator;
+    if (!isSeparator(session, atE)) {
+        if (isSeparator(session, charAt(document, e - 1))) {
+            --e;
+        } else {
+            document.setRange(e - 1, e);
+            document.insertAfter(kSeparator);
+            separator.name = session.settings().qz;
+            separator.size = static_cast<float>(requireInt(session.settings().Pmegethos));
+        }
     }
 
     // 5. A syllable wider than its neume pushes the next neume past its end.
     if (P + W > M)
-        setSpacing(document, -(k * M / 2 - k * P / 2 - k * W / 2 + I - k * W / 10));
+        separator.spacing = static_cast<float>(-(k * M / 2 - k * P / 2 - k * W / 2 + I - k * W / 10));
     else
-        setSpacing(document, 0);
+        separator.spacing = 0.0f;
+    document.formatRange(e, e + 1, separator);
 
     // 6.
     document.setRange(H - 1, H);

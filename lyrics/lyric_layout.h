@@ -57,10 +57,10 @@ void setColourOf(Session& session, DocumentPort& document, int start, int end, F
 // syllable's, less half the leading letter: the syllable then starts centred under it.
 void spacing_prin(Session& session, int M, int P, int W);
 
-// With the last character of the syllable (or the neume, for an empty one) selected: gives
-// that character the spacing that brings the line back to the neume's right end (plus the
-// fine adjustment), makes sure a separator follows the syllable and spaces it so that a
-// wider syllable pushes the next neume past its end. The last character stays selected.
-void spacing_meta(Session& session, int L, int M, int P, int W);
+// For the syllable that ends at H: gives its last character (the neume, for an empty one)
+// the spacing that brings the line back to the neume's right end (plus the fine
+// adjustment), makes sure a separator follows the syllable and spaces it so that a wider
+// syllable pushes the next neume past its end. The last character is left selected.
+void spacing_meta(Session& session, int H, int L, int M, int P, int W);
 
 } // namespace qz::lyrics

@@ -49,15 +49,16 @@ bool expectedAfterNeume(const Session& session, const QString& font)
     return font == kTahoma || font == session.settings().keimeno;
 }
 
-// The preview and the measuring label take the character the search stopped on.
-bool showPreview(Session& session, LyricsWindow& window)
+// The preview and the measuring label take the character the search stopped on, at pos.
+bool showPreview(Session& session, LyricsWindow& window, int pos)
 {
     try {
         DocumentPort& document = session.document();
         const QString size = session.settings().MMegethos;
         requireInt(size);
-        const QString text = document.selectionText();
-        const QString font = document.selectionFont().name.value_or(QString());
+        const RangeRead read = document.readRange(pos, pos + 1);
+        const QString& text = read.text;
+        const QString font = read.font.name.value_or(QString());
         window.RichEdit1 = {};
         if (text.isEmpty())
             throw std::out_of_range("no character to show");
@@ -88,11 +89,19 @@ bool takeNeume(Session& session, LyricsWindow& window, int pos)
         Y = syllableRunEnd(session, document, pos + 1);
     }
 
-    document.setRange(pos + 1, Y);
-    const QString T = document.selectionText();
-    const bool lyric = document.selectionFont().name == session.settings().keimeno ||
-                       std::any_of(kSmallSignLetters.begin(), kSmallSignLetters.end(),
-                                   [&](const QString& s) { return T.contains(s); });
+    // The syllable run goes to the field; an empty one is passed with the caret, which then
+    // takes the neume's format (text typed over the final mark alone takes it too).
+    QString T;
+    bool lyric = false;
+    if (Y > pos + 1) {
+        const RangeRead run = document.readRange(pos + 1, Y);
+        T = run.text;
+        lyric = run.font.name == session.settings().keimeno ||
+                std::any_of(kSmallSignLetters.begin(), kSmallSignLetters.end(),
+                            [&](const QString& s) { return T.contains(s); });
+    } else {
+        document.setRange(Y, Y);
+    }
     window.Edit1.setText(prefix + (lyric ? T : QString()));
 
     document.setRange(pos, Y);
@@ -133,7 +142,7 @@ Attempt attempt(Session& session, Direction direction, int count)
             }
         }
         document.setRange(a.pos, a.pos + 1);  // the preview shows the character the search stopped on
-        if (!showPreview(session, window))
+        if (!showPreview(session, window, a.pos))
             a.result = false;
         if (i >= depth) {
             session.prompts().message(kInformation, kNoNeumeWithinDepth, Severity::Information);

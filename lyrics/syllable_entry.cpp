@@ -66,18 +66,41 @@ const SmallSign* smallSign(QChar c)
     return nullptr;
 }
 
-// Gives the selection the small-sign font of the letter's kind.
-void formatSmallSign(Session& session, DocumentPort& document, const EntryValues& v, const SmallSign& sign)
+Font smallSignFont(const EntryValues& v, const SmallSign& sign)
 {
     Font f;
     f.name = v.fonts.qz;
     f.size = static_cast<float>(sign.gorthmiko ? v.fonts.nzSize : v.fonts.usSize);
-    document.setSelectionFont(f);
+    return f;
+}
+
+// Gives the selection the small-sign font of the letter's kind.
+void formatSmallSign(Session& session, DocumentPort& document, const EntryValues& v, const SmallSign& sign)
+{
+    document.setSelectionFont(smallSignFont(v, sign));
     if (sign.gorthmiko)
         setColour(session, document, v.xgorthmiko);
 }
 
-void formatLeadingLetter(Session& session, DocumentPort& document, const EntryValues& v, QChar letter)
+// The small sign at p in the small-sign font of its kind. A value the document refuses
+// fails, or falls back to black, with the sign selected.
+void formatSmallSignAt(Session& session, DocumentPort& document, const EntryValues& v, const SmallSign& sign, int p)
+{
+    if (sign.gorthmiko) {
+        setColourOf(session, document, p, p + 1, smallSignFont(v, sign), v.xgorthmiko);
+        return;
+    }
+    try {
+        document.formatRange(p, p + 1, smallSignFont(v, sign));
+    } catch (const PortError&) {
+        document.setRange(p, p + 1);
+        formatSmallSign(session, document, v, sign);
+    }
+}
+
+// The steps of the leading letter (selected) that the small sign then overrides: the lyrics
+// font, no shadow, the colour, the size.
+void formatLetter(Session& session, DocumentPort& document, const EntryValues& v)
 {
     Font f;
     f.name = v.fonts.keimeno;
@@ -87,13 +110,60 @@ void formatLeadingLetter(Session& session, DocumentPort& document, const EntryVa
     Font size;
     size.size = static_cast<float>(v.fonts.size);
     document.setSelectionFont(size);
-    if (const SmallSign* sign = smallSign(letter); sign && v.fonts.smallSigns)
+}
+
+// The rest of the leading letter (selected): the small-sign font when it is one, the style
+// and its spacing.
+void finishLetter(Session& session, DocumentPort& document, const EntryValues& v, const SmallSign* sign,
+                  const Font& style)
+{
+    if (sign)
         formatSmallSign(session, document, v, *sign);
+    document.setSelectionFont(style);
+}
+
+// The leading letter at p in the lyrics font (a small sign in the small-sign font of its
+// kind) with the given spacing, written by position. Where the document refuses a value
+// the letter is selected and the steps are taken one by one, as they always were: a refused
+// colour falls back to black with its message, any other refused value fails at its step.
+void formatLeadingLetter(Session& session, DocumentPort& document, const EntryValues& v, int p, QChar letter,
+                         double spacing)
+{
+    const SmallSign* sign = v.fonts.smallSigns ? smallSign(letter) : nullptr;
     Font style;
     style.bold = v.fonts.bold;
     style.italic = v.fonts.italic;
     style.position = v.apostash;
-    document.setSelectionFont(style);
+    style.spacing = static_cast<float>(spacing);
+
+    Font lyric = sign ? Font{} : style;
+    lyric.name = v.fonts.keimeno;
+    lyric.shadow = false;
+    lyric.color = v.xnormal;
+    lyric.size = static_cast<float>(v.fonts.size);
+    try {
+        document.formatRange(p, p + 1, lyric);
+    } catch (const PortError&) {
+        document.setRange(p, p + 1);
+        formatLetter(session, document, v);
+        finishLetter(session, document, v, sign, style);
+        return;
+    }
+    if (!sign)
+        return;
+
+    Font small = style;
+    const Font font = smallSignFont(v, *sign);
+    small.name = font.name;
+    small.size = font.size;
+    if (sign->gorthmiko)
+        small.color = v.xgorthmiko;
+    try {
+        document.formatRange(p, p + 1, small);
+    } catch (const PortError&) {
+        document.setRange(p, p + 1);
+        finishLetter(session, document, v, sign, style);
+    }
 }
 
 // The syllable [start, end) in the lyrics font; the selection stays unless a value is
@@ -151,9 +221,9 @@ bool kataxorhshKeimenou(Session& session)
     int X = document.selectionStart();
     int Y = document.selectionEnd();
     const DocChar neume = charAt(document, X);
-    document.setRange(X, Y);
     const int category = charCategory(neume.text, neume.font, roles);
-    if (category < 1 || category > 5 || document.selectionStart() >= Y) {
+    if (category < 1 || category > 5 || X >= Y) {
+        document.setRange(X, Y);  // a collapsed selection takes the format of the text before it again
         session.prompts().message(messages::kAttention, kWrongSelection);
         return false;
     }
@@ -176,48 +246,44 @@ bool kataxorhshKeimenou(Session& session)
             M = narrowed;
     }
 
+    // A syllable wider than its neume is split around it: its first letter before the neume
+    // (the leading letter), the rest after it.
+    const bool split = L > 1 && M < P;
+    int after = P;  // the width of what stands after the neume
+    int W = 0;      // the width of the leading letter
+    if (split) {
+        after = syllableWidth(measure, v.fonts, T.mid(1));
+        W = syllableWidth(measure, v.fonts, T.left(1));
+    }
+
     // 6. The neume makes room for the syllable; the old leading letter goes.
-    spacing_prin(session, M, P, 0);
-    X = document.selectionStart();
-    Y = document.selectionEnd();
+    spacing_prin(session, M, after, W);
     if (isLeadingLetter(session, charAt(document, X - 1))) {
         document.setRange(X - 1, X);
         eraseSelection(document);
         --X;
         --Y;
     }
-    document.setRange(X + 1, Y);
 
-    // 7. The new syllable: split around the neume when it is wider, or written after it.
-    int after = P;  // the width of what stands after the neume
-    int W = 0;      // the width of the leading letter
-    const bool split = L > 1 && M < P;
+    // 7. The new syllable: split around the neume, or written after it.
     if (split) {
         const QString F = T.left(1);
-        const QString rest = T.mid(1);
-        after = syllableWidth(measure, v.fonts, rest);
-        W = syllableWidth(measure, v.fonts, F);
-        document.setRange(X, Y);
-        spacing_prin(session, M, after, W);
-        document.setRange(X + 1, Y);
-        typeKeepingFont(document, rest);
-        Y = document.selectionEnd();
-        document.setRange(X, X + 1);
-        typeAtStart(document, F);
+        Y = typeKeepingFontOver(document, X + 1, Y, T.mid(1));
+        typeAt(document, X, F);
         ++X;
         ++Y;
-        document.setRange(X - 1, X);
-        if (window.wps)
+        if (window.wps) {
+            document.setRange(X - 1, X);
             wpsStep(document);
-        formatLeadingLetter(session, document, v, F[0]);
+        }
         const double k = pointsPerPixel(measure);
-        setSpacing(document, after - W < M ? -k * (M - after + W) / 2 : 0.0);
+        formatLeadingLetter(session, document, v, X - 1, F[0], after - W < M ? -k * (M - after + W) / 2 : 0.0);
     } else if (L > 0) {
-        typeKeepingFont(document, T);
-        Y = document.selectionEnd();
+        Y = typeKeepingFontOver(document, X + 1, Y, T);
     } else if (X + 1 != Y) {
+        document.setRange(X + 1, Y);
         eraseSelection(document);
-        Y = document.selectionEnd();
+        Y = X + 1;
     }
 
     // 8. The syllable after the neume in the lyrics font.
@@ -229,15 +295,12 @@ bool kataxorhshKeimenou(Session& session)
             const int p = static_cast<int>(T.indexOf(QChar(sign.letter))) + 1;
             if (p < 1 || (split && p == 1))
                 continue;
-            const int at = split ? X + p - 1 : X + p;
-            document.setRange(at, at + 1);
-            formatSmallSign(session, document, v, sign);
+            formatSmallSignAt(session, document, v, sign, split ? X + p - 1 : X + p);
         }
     }
 
     // 10. The line goes on after the syllable, with its separator.
-    document.setRange(Y - 1, Y);
-    spacing_meta(session, L, M, after, W);
+    spacing_meta(session, Y, L, M, after, W);
     return true;
 }
 
