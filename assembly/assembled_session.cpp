@@ -1,7 +1,7 @@
-#include "assembly/assembled_session.h"
+#include "assembled_session.h"
 
-#include "assembly/all_commands.h"
-#include "assembly/document_files.h"
+#include "all_commands.h"
+#include "document_files.h"
 
 #include "core/prompts.h"
 #include "extras/recovery.h"

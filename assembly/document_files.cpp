@@ -1,4 +1,4 @@
-#include "assembly/document_files.h"
+#include "document_files.h"
 
 #include "io/docx_reader.h"
 #include "io/docx_writer.h"

@@ -1,7 +1,7 @@
-#include "extras/utility_commands.h"
+#include "utility_commands.h"
 
-#include "extras/tidy_commands.h"
-#include "extras/utility_state.h"
+#include "tidy_commands.h"
+#include "utility_state.h"
 
 #include "core/command_names.h"
 #include "core/command_registry.h"

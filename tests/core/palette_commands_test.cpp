@@ -1,6 +1,6 @@
 // Every simple palette command, group by group: run by name, it types its
 // character in its role's font with its colour role's colour, bold and shadow.
-#include "support/session_fixture.h"
+#include "tests/support/session_fixture.h"
 
 #include "core/palette_table.h"
 
