@@ -2,7 +2,7 @@
 # Installs the Debian 12 packages qz builds, tests and runs with (only what is missing).
 set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config qt6-base-dev libzip-dev libpugixml-dev
-          libgtest-dev libgmock-dev libbenchmark-dev)
+          libgtest-dev libgmock-dev libbenchmark-dev python3)
 if [[ "${QZ_WITH_WRITER:-1}" == 1 ]]; then
   packages+=(libreoffice-writer-nogui)
 fi
