@@ -50,7 +50,7 @@ TEST_P(PaletteGroupCommands, EveryRowTypesItsSignWithItsFormatting)
 }
 
 INSTANTIATE_TEST_SUITE_P(Groups, PaletteGroupCommands, ::testing::Range<std::size_t>(0, paletteGroups().size()),
-                         [](const auto& info) { return "group" + std::to_string(info.param); });
+                         [](const auto& row) { return "group" + std::to_string(row.param); });
 
 } // namespace
 } // namespace qz::test
