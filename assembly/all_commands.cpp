@@ -1,4 +1,4 @@
-#include "assembly/all_commands.h"
+#include "all_commands.h"
 
 #include "compose/gorgon_commands.h"
 #include "compose/palette_logic_commands.h"

@@ -1,6 +1,7 @@
-#include "assembly/assembled_session.h"
+#include "assembled_session.h"
 
-#include "assembly/all_commands.h"
+#include "all_commands.h"
+
 #include "io/docx_document.h"
 
 #include "core/prompts.h"

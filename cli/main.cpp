@@ -1,4 +1,4 @@
-#include "cli/cli_app.h"
+#include "cli_app.h"
 
 #include <QGuiApplication>
 #include <QTextStream>

@@ -3,7 +3,7 @@
 #include "gorgon_press.h"
 #include "gorgon_rules.h"
 
-#include "compose/context.h"
+#include "context.h"
 #include "core/document_port.h"
 #include "core/guard.h"
 #include "core/messages.h"

@@ -3,7 +3,7 @@
 // the small tests its rules are written in. Inside the gorgon composition only.
 #pragma once
 
-#include "compose/context.h"
+#include "context.h"
 #include "core/font.h"
 #include "core/font_roles.h"
 

@@ -3,7 +3,7 @@
 // buttons then clear it, the m buttons leave it on for the next letter.
 #include "palette_logic_support.h"
 
-#include "compose/martyria.h"
+#include "martyria.h"
 
 #include "core/command_names.h"
 #include "core/command_registry.h"

@@ -1,7 +1,7 @@
 // Small shared pieces of the commands with logic of their own.
 #pragma once
 
-#include "compose/context.h"
+#include "context.h"
 
 #include <QString>
 

@@ -4,7 +4,7 @@
 // any failure into the no-document message.
 #pragma once
 
-#include "compose/context.h"
+#include "context.h"
 
 #include <QString>
 

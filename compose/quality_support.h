@@ -5,7 +5,7 @@
 // mark, the slash scan, the base mark).
 #pragma once
 
-#include "compose/context.h"
+#include "context.h"
 #include "core/font.h"
 #include "core/font_roles.h"
 

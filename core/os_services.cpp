@@ -1,4 +1,4 @@
-#include "core/os_services.h"
+#include "os_services.h"
 
 #include <QProcess>
 #include <QStringList>

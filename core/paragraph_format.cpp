@@ -1,7 +1,7 @@
-#include "core/paragraph_format.h"
+#include "paragraph_format.h"
 
-#include "core/messages.h"
-#include "core/session.h"
+#include "messages.h"
+#include "session.h"
 #include "settings/number.h"
 
 #include <exception>

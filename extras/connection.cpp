@@ -1,7 +1,7 @@
-#include "extras/connection.h"
+#include "connection.h"
 
 #include "core/paragraph_format.h"
-#include "extras/recovery.h"
+#include "recovery.h"
 
 #include "core/session.h"
 

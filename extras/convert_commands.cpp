@@ -1,11 +1,11 @@
-#include "extras/convert_commands.h"
+#include "convert_commands.h"
 
-#include "extras/connection.h"
-#include "extras/convert_window.h"
+#include "connection.h"
+#include "convert_window.h"
 #include "core/command_names.h"
 #include "core/paragraph_format.h"
-#include "extras/recolour_window.h"
-#include "extras/recovery.h"
+#include "recolour_window.h"
+#include "recovery.h"
 
 #include "core/command_registry.h"
 #include "core/session.h"

@@ -1,4 +1,4 @@
-#include "extras/convert_steps.h"
+#include "convert_steps.h"
 
 #include <charconv>
 

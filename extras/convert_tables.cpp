@@ -1,6 +1,6 @@
-#include "extras/convert_tables.h"
+#include "convert_tables.h"
 
-#include "extras/convert_steps.h"
+#include "convert_steps.h"
 
 namespace qz {
 

@@ -1,7 +1,7 @@
-#include "extras/convert_window.h"
+#include "convert_window.h"
 
-#include "extras/convert_steps.h"
-#include "extras/convert_tables.h"
+#include "convert_steps.h"
+#include "convert_tables.h"
 
 #include "core/command_names.h"
 #include "core/messages.h"

@@ -9,7 +9,7 @@
 // time the window becomes active.
 #pragma once
 
-#include "extras/convert_progress.h"
+#include "convert_progress.h"
 
 #include "settings/conversion_targets.h"
 

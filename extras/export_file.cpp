@@ -1,4 +1,4 @@
-#include "extras/export_file.h"
+#include "export_file.h"
 
 #include "core/session.h"
 

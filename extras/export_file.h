@@ -4,7 +4,7 @@
 // never left half overwritten.
 #pragma once
 
-#include "extras/export_stream.h"
+#include "export_stream.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "extras/export_stream.h"
+#include "export_stream.h"
 
 #include "core/document_port.h"
 

@@ -1,9 +1,9 @@
-#include "extras/initial_commands.h"
+#include "initial_commands.h"
 
-#include "extras/export_file.h"
-#include "extras/initial_letter.h"
-#include "extras/initial_pass.h"
-#include "extras/initial_textbox.h"
+#include "export_file.h"
+#include "initial_letter.h"
+#include "initial_pass.h"
+#include "initial_textbox.h"
 
 #include "core/command_names.h"
 #include "core/command_registry.h"

@@ -1,4 +1,4 @@
-#include "extras/initial_effect.h"
+#include "initial_effect.h"
 
 namespace qz {
 

@@ -1,6 +1,6 @@
-#include "extras/initial_letter.h"
+#include "initial_letter.h"
 
-#include "extras/initial_effect.h"
+#include "initial_effect.h"
 
 #include "core/document_port.h"
 #include "core/messages.h"

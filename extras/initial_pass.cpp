@@ -1,7 +1,7 @@
-#include "extras/initial_pass.h"
+#include "initial_pass.h"
 
-#include "extras/convert_window.h"
-#include "extras/initial_effect.h"
+#include "convert_window.h"
+#include "initial_effect.h"
 
 #include "core/document_port.h"
 #include "core/messages.h"

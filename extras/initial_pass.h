@@ -5,7 +5,7 @@
 // window's source fields (values().sources), the new ones its targets.
 #pragma once
 
-#include "extras/initial_pass_timer.h"
+#include "initial_pass_timer.h"
 
 #include <memory>
 

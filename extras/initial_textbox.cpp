@@ -1,6 +1,6 @@
-#include "extras/initial_textbox.h"
+#include "initial_textbox.h"
 
-#include "extras/initial_effect.h"
+#include "initial_effect.h"
 
 #include "core/document_port.h"
 #include "core/session.h"

@@ -1,7 +1,7 @@
-#include "extras/recolour_table.h"
+#include "recolour_table.h"
 
-#include "extras/convert_steps.h"
-#include "extras/convert_tables.h"
+#include "convert_steps.h"
+#include "convert_tables.h"
 
 namespace qz {
 

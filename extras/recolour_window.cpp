@@ -1,6 +1,6 @@
-#include "extras/recolour_window.h"
+#include "recolour_window.h"
 
-#include "extras/convert_steps.h"
+#include "convert_steps.h"
 
 #include "core/session.h"
 #include "settings/number.h"

@@ -4,7 +4,7 @@
 // current settings.
 #pragma once
 
-#include "extras/recolour_table.h"
+#include "recolour_table.h"
 
 #include <QObject>
 #include <QString>

@@ -1,8 +1,8 @@
-#include "extras/recovery.h"
+#include "recovery.h"
 
-#include "extras/convert_steps.h"
+#include "convert_steps.h"
 
-#include "extras/recovery_sections.h"
+#include "recovery_sections.h"
 
 #include "core/document_port.h"
 #include "core/font_roles.h"

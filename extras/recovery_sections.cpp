@@ -1,7 +1,7 @@
-#include "extras/recovery_sections.h"
+#include "recovery_sections.h"
 
-#include "extras/convert_steps.h"
-#include "extras/convert_tables.h"
+#include "convert_steps.h"
+#include "convert_tables.h"
 
 #include <string>
 

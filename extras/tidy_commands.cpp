@@ -1,6 +1,6 @@
-#include "extras/tidy_commands.h"
+#include "tidy_commands.h"
 
-#include "extras/tidy_state.h"
+#include "tidy_state.h"
 
 #include "core/command_names.h"
 #include "core/command_registry.h"

@@ -1,4 +1,4 @@
-#include "extras/tidy_fold.h"
+#include "tidy_fold.h"
 
 #include <algorithm>
 

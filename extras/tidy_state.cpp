@@ -1,4 +1,4 @@
-#include "extras/tidy_state.h"
+#include "tidy_state.h"
 
 #include "core/session.h"
 

@@ -3,7 +3,7 @@
 // palettes. Windows follow it through its signals.
 #pragma once
 
-#include "extras/tidy_fold.h"
+#include "tidy_fold.h"
 
 #include <QObject>
 #include <QString>

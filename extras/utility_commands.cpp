@@ -1,7 +1,7 @@
-#include "extras/utility_commands.h"
+#include "utility_commands.h"
 
-#include "extras/tidy_commands.h"
-#include "extras/utility_state.h"
+#include "tidy_commands.h"
+#include "utility_state.h"
 
 #include "core/command_names.h"
 #include "core/command_registry.h"
@@ -61,9 +61,9 @@ void registerExtrasUtilityCommands(CommandRegistry& registry)
         UtilityState& state = utilityState(s);
         s.os().removeFontResource(state.fontFile());
     });
-    for (const QString& name : {cmd::N11Click, cmd::SpeedButton22Click})
+    for (QLatin1StringView name : {cmd::N11Click, cmd::SpeedButton22Click})
         registry.add(name, [](Session& s) { utilityState(s).requestAbout(); });
-    for (const QString& name : {cmd::N16Click, cmd::MenuItem17Click, cmd::SpeedButton30Click})
+    for (QLatin1StringView name : {cmd::N16Click, cmd::MenuItem17Click, cmd::SpeedButton30Click})
         registry.add(name, openKeyboardEditor);
 }
 

@@ -1,4 +1,4 @@
-#include "extras/utility_state.h"
+#include "utility_state.h"
 
 #include "core/session.h"
 

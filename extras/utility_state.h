@@ -4,7 +4,7 @@
 // session's (Session::os()).
 #pragma once
 
-#include "extras/utility_toolbars.h"
+#include "utility_toolbars.h"
 
 #include <QObject>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "extras/utility_toolbars.h"
+#include "utility_toolbars.h"
 
 #include "core/document_port.h"
 #include "core/messages.h"

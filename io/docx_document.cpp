@@ -1,7 +1,7 @@
-#include "io/docx_document.h"
+#include "docx_document.h"
 
-#include "io/docx_reader.h"
-#include "io/docx_writer.h"
+#include "docx_reader.h"
+#include "docx_writer.h"
 
 #include <QFileInfo>
 

@@ -1,4 +1,4 @@
-#include "keyboard/alt_faces.h"
+#include "alt_faces.h"
 
 namespace qz {
 

@@ -1,7 +1,7 @@
-#include "keyboard/capture_field.h"
+#include "capture_field.h"
 
-#include "keyboard/keyboard_state.h"
-#include "keyboard/polytonic_keyboard.h"
+#include "keyboard_state.h"
+#include "polytonic_keyboard.h"
 
 #include "core/command_names.h"
 #include "core/command_registry.h"

@@ -1,8 +1,8 @@
-#include "keyboard/key_handler.h"
+#include "key_handler.h"
 
-#include "keyboard/keyboard_state.h"
-#include "keyboard/macro_store.h"
-#include "keyboard/polytonic_keyboard.h"
+#include "keyboard_state.h"
+#include "macro_store.h"
+#include "polytonic_keyboard.h"
 
 #include "core/command_names.h"
 #include "core/document_port.h"

@@ -1,6 +1,6 @@
-#include "keyboard/keyboard_commands.h"
+#include "keyboard_commands.h"
 
-#include "keyboard/polytonic_keyboard.h"
+#include "polytonic_keyboard.h"
 
 namespace qz {
 

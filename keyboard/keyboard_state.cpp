@@ -1,6 +1,6 @@
-#include "keyboard/keyboard_state.h"
+#include "keyboard_state.h"
 
-#include "keyboard/macro_file.h"
+#include "macro_file.h"
 
 #include "core/session.h"
 

@@ -3,7 +3,7 @@
 // it through its signals; it never calls a window.
 #pragma once
 
-#include "keyboard/keyboard_table.h"
+#include "keyboard_table.h"
 
 #include <QObject>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "keyboard/keyboard_table.h"
+#include "keyboard_table.h"
 
 #include "settings/ini_file.h"
 

@@ -1,6 +1,6 @@
-#include "keyboard/macro_file.h"
+#include "macro_file.h"
 
-#include "keyboard/keyboard_state.h"
+#include "keyboard_state.h"
 
 #include "settings/ini_file.h"
 #include "settings/number.h"

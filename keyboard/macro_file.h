@@ -10,7 +10,7 @@
 // Fractions are written with a point and read with a point or a comma.
 #pragma once
 
-#include "keyboard/macro_store.h"
+#include "macro_store.h"
 
 namespace qz {
 

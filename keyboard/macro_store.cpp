@@ -1,4 +1,4 @@
-#include "keyboard/macro_store.h"
+#include "macro_store.h"
 
 #include "core/document_port.h"
 #include "core/session.h"

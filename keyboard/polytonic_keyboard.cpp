@@ -1,4 +1,4 @@
-#include "keyboard/polytonic_keyboard.h"
+#include "polytonic_keyboard.h"
 
 #include "core/command_names.h"
 #include "core/command_registry.h"

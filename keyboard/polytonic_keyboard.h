@@ -3,7 +3,7 @@
 // polytonic text in the keimenoPolytoniko font.
 #pragma once
 
-#include "keyboard/polytonic_table.h"
+#include "polytonic_table.h"
 
 #include <QObject>
 #include <QString>

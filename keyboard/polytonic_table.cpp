@@ -1,4 +1,4 @@
-#include "keyboard/polytonic_table.h"
+#include "polytonic_table.h"
 
 #include "core/command_names.h"
 

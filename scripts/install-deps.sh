@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config qt6-base-dev libzip-dev libpugixml-dev
           libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core poppler-utils
-          file desktop-file-utils appstream)
+          file desktop-file-utils appstream python3)
 if [[ "${QZ_WITH_WRITER:-1}" == 1 ]]; then
   packages+=(libreoffice-writer-nogui)
 fi

@@ -1,6 +1,6 @@
-#include "settings/conversion_targets.h"
+#include "conversion_targets.h"
 
-#include "settings/settings_table.h"
+#include "settings_table.h"
 
 namespace qz {
 

@@ -4,9 +4,9 @@
 // (".set", shared with the settings window) save and apply them.
 #pragma once
 
-#include "settings/session_values.h"
-#include "settings/settings.h"
-#include "settings/value_ref.h"
+#include "session_values.h"
+#include "settings.h"
+#include "value_ref.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "settings/greek_codepage.h"
+#include "greek_codepage.h"
 
 namespace qz {
 

@@ -1,7 +1,7 @@
-#include "settings/ini_file.h"
+#include "ini_file.h"
 
-#include "settings/greek_codepage.h"
-#include "settings/number.h"
+#include "greek_codepage.h"
+#include "number.h"
 
 #include <QFile>
 #include <QFileInfo>

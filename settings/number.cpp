@@ -1,4 +1,4 @@
-#include "settings/number.h"
+#include "number.h"
 
 #include <cstdint>
 

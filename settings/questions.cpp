@@ -1,4 +1,4 @@
-#include "settings/questions.h"
+#include "questions.h"
 
 namespace qz {
 

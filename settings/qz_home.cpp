@@ -1,6 +1,6 @@
-#include "settings/qz_home.h"
+#include "qz_home.h"
 
-#include "settings/ini_file.h"
+#include "ini_file.h"
 
 #include <QCoreApplication>
 #include <QDir>

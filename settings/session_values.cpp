@@ -1,6 +1,6 @@
-#include "settings/session_values.h"
+#include "session_values.h"
 
-#include "settings/settings_table.h"
+#include "settings_table.h"
 
 namespace qz {
 

@@ -1,7 +1,7 @@
-#include "settings/setting_sets.h"
+#include "setting_sets.h"
 
-#include "settings/ini_file.h"
-#include "settings/settings_table.h"
+#include "ini_file.h"
+#include "settings_table.h"
 
 #include <QDir>
 #include <QFile>

@@ -9,11 +9,11 @@
 // write to <path>"), and the file keeps its previous content.
 #pragma once
 
-#include "settings/conversion_targets.h"
-#include "settings/questions.h"
-#include "settings/qz_home.h"
-#include "settings/session_values.h"
-#include "settings/settings.h"
+#include "conversion_targets.h"
+#include "questions.h"
+#include "qz_home.h"
+#include "session_values.h"
+#include "settings.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,6 @@
-#include "settings/settings.h"
+#include "settings.h"
 
-#include "settings/settings_table.h"
+#include "settings_table.h"
 
 namespace qz {
 

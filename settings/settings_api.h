@@ -38,12 +38,12 @@
 // <path>"; nothing is ever half-written.
 #pragma once
 
-#include "settings/conversion_targets.h"
-#include "settings/ini_file.h"
-#include "settings/number.h"
-#include "settings/questions.h"
-#include "settings/qz_home.h"
-#include "settings/session_values.h"
-#include "settings/setting_sets.h"
-#include "settings/settings.h"
-#include "settings/settings_files.h"
+#include "conversion_targets.h"
+#include "ini_file.h"
+#include "number.h"
+#include "questions.h"
+#include "qz_home.h"
+#include "session_values.h"
+#include "setting_sets.h"
+#include "settings.h"
+#include "settings_files.h"

@@ -1,6 +1,6 @@
-#include "settings/settings_files.h"
+#include "settings_files.h"
 
-#include "settings/settings_table.h"
+#include "settings_table.h"
 
 #include <cstring>
 

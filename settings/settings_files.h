@@ -4,11 +4,11 @@
 // number leaves the value as it was (a first run keeps the factory values).
 #pragma once
 
-#include "settings/ini_file.h"
-#include "settings/questions.h"
-#include "settings/qz_home.h"
-#include "settings/session_values.h"
-#include "settings/settings.h"
+#include "ini_file.h"
+#include "questions.h"
+#include "qz_home.h"
+#include "session_values.h"
+#include "settings.h"
 
 namespace qz {
 

@@ -1,4 +1,4 @@
-#include "settings/settings_table.h"
+#include "settings_table.h"
 
 namespace qz {
 

@@ -5,9 +5,9 @@
 // exit save, the factory reset and the named sets of the settings window.
 #pragma once
 
-#include "settings/session_values.h"
-#include "settings/settings.h"
-#include "settings/value_ref.h"
+#include "session_values.h"
+#include "settings.h"
+#include "value_ref.h"
 
 #include <QAnyStringView>
 

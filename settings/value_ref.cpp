@@ -1,7 +1,7 @@
-#include "settings/value_ref.h"
+#include "value_ref.h"
 
-#include "settings/ini_file.h"
-#include "settings/number.h"
+#include "ini_file.h"
+#include "number.h"
 
 namespace qz {
 

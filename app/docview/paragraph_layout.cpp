@@ -133,8 +133,8 @@ struct Builder {
 
 float ParagraphLayout::linesHeight() const
 {
-    const float lines = this->lines.empty() ? 0.0f : this->lines.back().top + this->lines.back().height;
-    return std::max(lines, minHeight);
+    const float height = lines.empty() ? 0.0f : lines.back().top + lines.back().height;
+    return std::max(height, minHeight);
 }
 
 int ParagraphLayout::lineOf(int i) const

@@ -31,13 +31,6 @@ float advanceOf(QChar c, float size)
     return static_cast<float>(a.x());
 }
 
-CharFormat with(void (*change)(CharFormat&))
-{
-    CharFormat f = testFormat();
-    change(f);
-    return f;
-}
-
 class Geometry : public DocviewTest {};
 
 TEST_F(Geometry, DefaultPageIsA4WithMarginsOfTwoAndAHalfCentimetres)

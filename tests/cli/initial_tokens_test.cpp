@@ -1,7 +1,7 @@
 // The qz-cli tokens of the export, the initial letter and the conversion
 // window's initial-letter and lyrics passes.
 #include "cli/cli_app.h"
-#include "support/session_fixture.h"
+#include "tests/support/session_fixture.h"
 
 #include "cli/cli_session.h"
 #include "io/docx_document.h"

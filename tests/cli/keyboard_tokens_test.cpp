@@ -3,7 +3,7 @@
 
 #include "core/command_names.h"
 
-#include "support/session_fixture.h"
+#include "tests/support/session_fixture.h"
 
 #include "extras/tidy_state.h"
 #include "extras/utility_commands.h"

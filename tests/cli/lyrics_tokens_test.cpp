@@ -1,6 +1,6 @@
 // The lyrics tokens of qz-cli: what they accept and what they do to a line of
 // neumes typed by palette commands.
-#include "support/session_fixture.h"
+#include "tests/support/session_fixture.h"
 
 #include "core/command_names.h"
 

@@ -1,6 +1,6 @@
 // The qz-cli tokens of the document-wide passes: what they accept and what they
 // do to a small document.
-#include "support/session_fixture.h"
+#include "tests/support/session_fixture.h"
 
 #include "cli/pass_tokens.h"
 #include "extras/convert_commands.h"

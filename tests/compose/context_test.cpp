@@ -1,5 +1,5 @@
 // Reading the previous base character back from the document.
-#include "support/session_fixture.h"
+#include "tests/support/session_fixture.h"
 
 #include "compose/context.h"
 

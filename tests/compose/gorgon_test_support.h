@@ -3,7 +3,7 @@
 // after it (code as read back, font, position, spacing).
 #pragma once
 
-#include "support/session_fixture.h"
+#include "tests/support/session_fixture.h"
 
 #include "compose/gorgon.h"
 #include "compose/gorgon_commands.h"

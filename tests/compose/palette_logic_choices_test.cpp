@@ -64,7 +64,7 @@ TEST_P(ChoiceCases, BeforeCommandRan)
 }
 
 INSTANTIATE_TEST_SUITE_P(Choices, ChoiceCases, ::testing::ValuesIn(kChoiceCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(SpecialChoices, WithoutADocumentNothingRuns)
 {

@@ -87,7 +87,7 @@ TEST_P(OfferCases, BeforeCommandAfter)
 }
 
 INSTANTIATE_TEST_SUITE_P(Offers, OfferCases, ::testing::ValuesIn(kOfferCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(SpecialOffers, TheOfferedSignsHaveTheirRoles)
 {

@@ -2,7 +2,7 @@
 // registered, and small helpers to state "before" and "after" as characters.
 #pragma once
 
-#include "support/session_fixture.h"
+#include "tests/support/session_fixture.h"
 
 #include "compose/martyria.h"
 #include "compose/palette_logic_commands.h"

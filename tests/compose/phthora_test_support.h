@@ -3,7 +3,7 @@
 // spacing and position it was given.
 #pragma once
 
-#include "support/session_fixture.h"
+#include "tests/support/session_fixture.h"
 
 #include "compose/phthora_commands.h"
 

@@ -12,7 +12,7 @@
 // given to put(), the caret goes to the end.
 #pragma once
 
-#include "support/session_fixture.h"
+#include "tests/support/session_fixture.h"
 
 #include "compose/quality_commands.h"
 #include "core/memory_document.h"

@@ -6,7 +6,7 @@
 #include "core/face_table.h"
 #include "core/palette_table.h"
 
-#include "support/session_fixture.h"
+#include "tests/support/session_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The core insertion: separators, the keep-on-line mark, lowered positions,
 // colour refusal, the phthora group and failures.
-#include "support/session_fixture.h"
+#include "tests/support/session_fixture.h"
 
 #include "core/command_names.h"
 #include "core/insertion.h"

@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
                        d.setParagraphFormat(p);
                    },
                    {{7, 10, 10}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(ChangeNotification, NothingIsReportedForAnEditThatChangesNothing)
 {

@@ -1,5 +1,5 @@
 // Time signs with two forms, the old-sign routine, the old-sign mode and Alt.
-#include "support/session_fixture.h"
+#include "tests/support/session_fixture.h"
 
 #include "core/command_names.h"
 

@@ -1,6 +1,6 @@
 // Every simple palette command, group by group: run by name, it types its
 // character in its role's font with its colour role's colour, bold and shadow.
-#include "support/session_fixture.h"
+#include "tests/support/session_fixture.h"
 
 #include "core/palette_table.h"
 
@@ -50,7 +50,7 @@ TEST_P(PaletteGroupCommands, EveryRowTypesItsSignWithItsFormatting)
 }
 
 INSTANTIATE_TEST_SUITE_P(Groups, PaletteGroupCommands, ::testing::Range<std::size_t>(0, paletteGroups().size()),
-                         [](const auto& info) { return "group" + std::to_string(info.param); });
+                         [](const auto& row) { return "group" + std::to_string(row.param); });
 
 } // namespace
 } // namespace qz::test

@@ -766,6 +766,6 @@ TEST_P(PortContract, UndoTakesBackAsManyStepsAsThereAre) {
 INSTANTIATE_TEST_SUITE_P(
     Backends, PortContract,
     ::testing::Values(Backend{"Memory", [] { return std::unique_ptr<DocumentPort>(std::make_unique<qz::MemoryDocument>()); }}),
-    [](const ::testing::TestParamInfo<Backend>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<Backend>& row) { return row.param.name; });
 
 } // namespace

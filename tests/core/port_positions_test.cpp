@@ -2,7 +2,7 @@
 // reads and writes itself; the port's own versions select the range and select
 // back. Both must give what selecting the range and reading or formatting it
 // gives, and the memory document must leave the selection exactly as it was.
-#include "support/counting_port.h"
+#include "tests/support/counting_port.h"
 
 #include "core/document_port.h"
 #include "core/memory_document.h"

@@ -1,6 +1,6 @@
 // The connection button: connect again, offer the recovery on an open
 // document, and make a formatted document when none is open.
-#include "support/session_fixture.h"
+#include "tests/support/session_fixture.h"
 
 #include "core/command_names.h"
 

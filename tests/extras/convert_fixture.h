@@ -2,7 +2,7 @@
 // given format, and a progress sink that records what the bars show.
 #pragma once
 
-#include "support/session_fixture.h"
+#include "tests/support/session_fixture.h"
 
 #include "extras/convert_commands.h"
 #include "extras/convert_progress.h"

@@ -2,7 +2,7 @@
 // character with a given size, position and spacing.
 #pragma once
 
-#include "support/session_fixture.h"
+#include "tests/support/session_fixture.h"
 
 #include "extras/export_file.h"
 #include "extras/initial_commands.h"

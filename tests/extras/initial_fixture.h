@@ -2,7 +2,7 @@
 // and a look at the whole format of one character.
 #pragma once
 
-#include "support/session_fixture.h"
+#include "tests/support/session_fixture.h"
 
 #include "extras/initial_commands.h"
 

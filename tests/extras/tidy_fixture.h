@@ -1,7 +1,7 @@
 // A session with the tidy-up and utility commands.
 #pragma once
 
-#include "support/session_fixture.h"
+#include "tests/support/session_fixture.h"
 
 #include "extras/tidy_state.h"
 #include "extras/utility_commands.h"

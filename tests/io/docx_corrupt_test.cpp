@@ -140,7 +140,7 @@ TEST_P(DocxCorruptFiles, OpenFailsWithTheFileNameAndLeavesTheFileAlone)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, DocxCorruptFiles, ::testing::ValuesIn(kCorruptCases),
-                         [](const auto& info) { return "case" + std::to_string(info.index); });
+                         [](const auto& row) { return "case" + std::to_string(row.index); });
 
 TEST(DocxCorruptFiles, AMissingFileIsAnError)
 {

@@ -158,7 +158,7 @@ TEST_P(DocxFormatRoundTrip, RunsAndParagraphMarksKeepTheFormat)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryAttribute, DocxFormatRoundTrip, ::testing::ValuesIn(kFormatCases),
-                         [](const auto& info) { return "case" + std::to_string(info.index); });
+                         [](const auto& row) { return "case" + std::to_string(row.index); });
 
 struct ParagraphCase {
     const char* name;
@@ -210,7 +210,7 @@ TEST_P(DocxParagraphRoundTrip, ParagraphFormatSurvives)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryField, DocxParagraphRoundTrip, ::testing::ValuesIn(kParagraphCases),
-                         [](const auto& info) { return "case" + std::to_string(info.index); });
+                         [](const auto& row) { return "case" + std::to_string(row.index); });
 
 TEST(DocxRoundTrip, SpecialCharactersInTextAndMusicFonts)
 {

@@ -2,7 +2,7 @@
 // run, and a temporary qz home for the keyboard's files.
 #pragma once
 
-#include "support/session_fixture.h"
+#include "tests/support/session_fixture.h"
 
 #include "keyboard/keyboard_commands.h"
 #include "keyboard/keyboard_state.h"

@@ -4,7 +4,7 @@
 // wide, a lyric letter 10 px, and a pixel is 0.75 pt.
 #pragma once
 
-#include "support/session_fixture.h"
+#include "tests/support/session_fixture.h"
 
 #include "core/insertion.h"
 #include "lyrics/lyric_layout.h"

@@ -2,7 +2,7 @@
 #include "remote/remote_commands.h"
 #include "extras/tidy_state.h"
 
-#include "support/session_fixture.h"
+#include "tests/support/session_fixture.h"
 
 #include <gtest/gtest.h>
 

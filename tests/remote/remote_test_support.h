@@ -5,7 +5,7 @@
 
 #include "remote/remote_server.h"
 #include "remote/server_texts.h"
-#include "support/session_fixture.h"
+#include "tests/support/session_fixture.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

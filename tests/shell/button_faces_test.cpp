@@ -1,6 +1,6 @@
 // A sign button's face is what its command types under the current settings;
 // the buttons of the old-sign face table follow the mode in their fixed fonts.
-#include "support/session_fixture.h"
+#include "tests/support/session_fixture.h"
 
 #include "shell/button_faces.h"
 

@@ -1,6 +1,6 @@
 // The palettes' page switches, layout switch, phthora group and initial-martyria
 // panel, and the zoom of the palettes, as the session keeps them for both palettes.
-#include "support/session_fixture.h"
+#include "tests/support/session_fixture.h"
 
 #include "shell/palette_pages.h"
 #include "shell/palette_zoom.h"
