@@ -20,6 +20,36 @@ QString shown(const QString& name) { return QDir::toNativeSeparators(name); }
     throw DocxError(QStringLiteral("Cannot open \"%1\": %2").arg(shown(name), why));
 }
 
+// Word saves a document protected by a password as an OLE compound file
+// holding the encrypted package in a stream named "EncryptedPackage"; an
+// old .doc is the same kind of file without that stream.
+bool isEncryptedPackage(const char* data, qsizetype size)
+{
+    static const QByteArray magic("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
+    static const QByteArray stream = QByteArray::fromRawData(
+        reinterpret_cast<const char*>(u"EncryptedPackage"), qsizetype(sizeof(u"EncryptedPackage") - 2));
+    const QByteArray bytes = QByteArray::fromRawData(data, size);
+    return bytes.startsWith(magic) && bytes.contains(stream);
+}
+
+bool isEncryptedPackageFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() < 8)
+        return false;
+    const uchar* mapped = file.map(0, file.size());
+    if (mapped)
+        return isEncryptedPackage(reinterpret_cast<const char*>(mapped), qsizetype(file.size()));
+    const QByteArray bytes = file.readAll();
+    return isEncryptedPackage(bytes.constData(), bytes.size());
+}
+
+[[noreturn]] void failProtected(const QString& name)
+{
+    throw DocxError(QStringLiteral("Δεν ανοίγει το \"%1\": το έγγραφο προστατεύεται με κωδικό πρόσβασης "
+                                   "(αφαιρέστε τον κωδικό στο Word και αποθηκεύστε το ξανά)").arg(shown(name)));
+}
+
 QString zipReason(int code)
 {
     switch (code) {
@@ -70,9 +100,15 @@ std::unique_ptr<PackageReader> PackageReader::openFile(const QString& path, cons
         failOpen(path, QStringLiteral("the file does not exist"));
     auto archive = std::make_unique<Archive>();
     int code = 0;
-    archive->zip = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
-    if (!archive->zip)
+    // No ZIP_CHECKCONS: Word and Writer open packages whose local headers
+    // disagree with the central directory in small ways (a timestamp); every
+    // part read still has its CRC checked.
+    archive->zip = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &code);
+    if (!archive->zip) {
+        if (isEncryptedPackageFile(path))
+            failProtected(path);
         failOpen(path, zipReason(code));
+    }
     if (zip_get_num_entries(archive->zip, 0) > std::int64_t(limits.maxEntries))
         failOpen(path, QStringLiteral("the package has too many parts"));
     return std::unique_ptr<PackageReader>(new PackageReader(std::move(archive), path, limits.maxUncompressedBytes));
@@ -90,11 +126,13 @@ std::unique_ptr<PackageReader> PackageReader::openData(const QByteArray& data, c
         zip_error_fini(&error);
         failOpen(displayName, QStringLiteral("out of memory"));
     }
-    archive->zip = zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error);
+    archive->zip = zip_open_from_source(source, ZIP_RDONLY, &error);
     if (!archive->zip) {
         const int code = zip_error_code_zip(&error);
         zip_source_free(source);
         zip_error_fini(&error);
+        if (isEncryptedPackage(data.constData(), data.size()))
+            failProtected(displayName);
         failOpen(displayName, zipReason(code));
     }
     zip_error_fini(&error);
