@@ -5,9 +5,14 @@
 #include "document_format.h"
 
 #include <QString>
+#include <memory>
 #include <vector>
 
 namespace qz {
+
+// The file a document was opened from, as the file layer keeps it to write
+// back what the document does not model (defined there; opaque here).
+struct SourcePackage;
 
 // A run of characters of one format. Text holds the characters as stored,
 // not in the form the port reads them back: a character typed as "a" in a
@@ -38,7 +43,12 @@ struct TextBox {
 struct DocumentContent {
     std::vector<Paragraph> paragraphs;  // at least one: the last holds the final mark
     std::vector<TextBox> textBoxes;
-    bool operator==(const DocumentContent&) const = default;
+    // Travels with the text from open to save; not part of what the document holds.
+    std::shared_ptr<const SourcePackage> source;
+    bool operator==(const DocumentContent& other) const
+    {
+        return paragraphs == other.paragraphs && textBoxes == other.textBoxes;
+    }
 };
 
 } // namespace qz

@@ -64,6 +64,7 @@ private:
 
 struct MemoryDocument::Impl {
     QString name;
+    std::shared_ptr<const SourcePackage> source;  // the file it was opened from, kept for the save
     GapBuffer<Cell> cells;
     Interner<CharFormat> formats;
     Interner<ParagraphFormat> paragraphs;
@@ -498,6 +499,7 @@ std::unique_ptr<MemoryDocument> MemoryDocument::fromContent(const DocumentConten
         const int index = std::clamp(box.anchorParagraph, 0, static_cast<int>(paragraphStarts.size()) - 1);
         d.shapes.push_back({box.text, paragraphStarts[static_cast<std::size_t>(index)]});
     }
+    d.source = content.source;
     d.collapse(0);
     return doc;
 }
@@ -526,6 +528,7 @@ DocumentContent MemoryDocument::toContent() const
         const auto it = std::upper_bound(paragraphStarts.begin(), paragraphStarts.end() - 1, s.anchor);
         content.textBoxes.push_back({s.text, static_cast<int>(it - paragraphStarts.begin()) - 1});
     }
+    content.source = d->source;
     return content;
 }
 

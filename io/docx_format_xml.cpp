@@ -90,8 +90,13 @@ void appendEffects(std::string& x, const CharFormat& f, Effects& readBack)
 std::string runPropertiesXml(const CharFormat& f)
 {
     static const CharFormat d;
+    return runPropertiesXml(f, d, d.name);
+}
+
+std::string runPropertiesXml(const CharFormat& f, const CharFormat& d, const QString& baseOtherFont)
+{
     std::string x;
-    if (f.name != d.name) {
+    if (f.name != d.name || f.name != baseOtherFont) {
         x += "<w:rFonts";
         for (const char* slot : {"w:ascii", "w:hAnsi", "w:eastAsia", "w:cs"})
             appendAttribute(x, slot, f.name);
@@ -133,8 +138,9 @@ std::string runPropertiesXml(const CharFormat& f)
     if (f.language != d.language)
         appendValElement(x, "w:lang", ooxml::languageTag(f.language).toStdString());
 
-    Effects readBack;
-    appendEffects(x, f, readBack);
+    Effects readBack = effectsOf(d);
+    if (!(effectsOf(f) == readBack))
+        appendEffects(x, f, readBack);
 
     // What the markup above cannot hold exactly, for qz to read back unchanged.
     std::string exact;
@@ -160,6 +166,12 @@ std::string runPropertiesXml(const CharFormat& f)
 std::string paragraphPropertiesXml(const ParagraphFormat& f, std::string_view styleId, const std::string& markRunProperties)
 {
     static const ParagraphFormat d;
+    return paragraphPropertiesXml(f, styleId, markRunProperties, d);
+}
+
+std::string paragraphPropertiesXml(const ParagraphFormat& f, std::string_view styleId, const std::string& markRunProperties,
+                                   const ParagraphFormat& d)
+{
     std::string x;
     if (!styleId.empty())
         appendValElement(x, "w:pStyle", styleId);

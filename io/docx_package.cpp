@@ -9,6 +9,8 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 
 namespace qz::docx {
 namespace {
@@ -18,6 +20,24 @@ QString shown(const QString& name) { return QDir::toNativeSeparators(name); }
 [[noreturn]] void failOpen(const QString& name, const QString& why)
 {
     throw DocxError(QStringLiteral("Cannot open \"%1\": %2").arg(shown(name), why));
+}
+
+// Word saves a document protected by a password as an OLE compound file
+// holding the encrypted package in a stream named "EncryptedPackage"; an
+// old .doc is the same kind of file without that stream.
+bool isEncryptedPackage(const char* data, qsizetype size)
+{
+    static const QByteArray magic("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
+    static const QByteArray stream = QByteArray::fromRawData(
+        reinterpret_cast<const char*>(u"EncryptedPackage"), qsizetype(sizeof(u"EncryptedPackage") - 2));
+    const QByteArray bytes = QByteArray::fromRawData(data, size);
+    return bytes.startsWith(magic) && bytes.contains(stream);
+}
+
+[[noreturn]] void failProtected(const QString& name)
+{
+    throw DocxError(QStringLiteral("Δεν ανοίγει το \"%1\": το έγγραφο προστατεύεται με κωδικό πρόσβασης "
+                                   "(αφαιρέστε τον κωδικό στο Word και αποθηκεύστε το ξανά)").arg(shown(name)));
 }
 
 QString zipReason(int code)
@@ -68,15 +88,19 @@ std::unique_ptr<PackageReader> PackageReader::openFile(const QString& path, cons
 {
     if (!QFile::exists(path))
         failOpen(path, QStringLiteral("the file does not exist"));
-    auto archive = std::make_unique<Archive>();
-    int code = 0;
-    archive->zip = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
-    if (!archive->zip)
-        failOpen(path, zipReason(code));
-    if (zip_get_num_entries(archive->zip, 0) > std::int64_t(limits.maxEntries))
-        failOpen(path, QStringLiteral("the package has too many parts"));
-    return std::unique_ptr<PackageReader>(new PackageReader(std::move(archive), path, limits.maxUncompressedBytes));
+    // The package is read whole: a save copies the parts qz does not edit from these bytes.
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        failOpen(path, QStringLiteral("the file cannot be opened"));
+    if (std::uint64_t(file.size()) > limits.maxUncompressedBytes)
+        failOpen(path, QStringLiteral("the file is too large"));
+    const QByteArray data = file.readAll();
+    if (file.error() != QFileDevice::NoError || data.size() != file.size())
+        failOpen(path, QStringLiteral("the file cannot be read"));
+    return openData(data, path, limits);
 }
+
+const QByteArray& PackageReader::bytes() const { return archive_->data; }
 
 std::unique_ptr<PackageReader> PackageReader::openData(const QByteArray& data, const QString& displayName,
                                                        const DocxReadLimits& limits)
@@ -90,11 +114,16 @@ std::unique_ptr<PackageReader> PackageReader::openData(const QByteArray& data, c
         zip_error_fini(&error);
         failOpen(displayName, QStringLiteral("out of memory"));
     }
-    archive->zip = zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error);
+    // No ZIP_CHECKCONS: Word and Writer open packages whose local headers
+    // disagree with the central directory in small ways (a timestamp); every
+    // part read still has its CRC checked.
+    archive->zip = zip_open_from_source(source, ZIP_RDONLY, &error);
     if (!archive->zip) {
         const int code = zip_error_code_zip(&error);
         zip_source_free(source);
         zip_error_fini(&error);
+        if (isEncryptedPackage(data.constData(), data.size()))
+            failProtected(displayName);
         failOpen(displayName, zipReason(code));
     }
     zip_error_fini(&error);
@@ -158,11 +187,36 @@ std::optional<std::string> PackageReader::read(const std::string& partName)
     return out;
 }
 
+namespace {
+
+[[noreturn]] void failSave(const QString& displayName, const QString& why)
+{
+    throw DocxError(QStringLiteral("Cannot save \"%1\": %2").arg(shown(displayName), why));
+}
+
+// The bytes a closed archive left in its in-memory target (which this frees).
+QByteArray takeBytes(zip_source_t* target, const QString& displayName)
+{
+    QByteArray bytes;
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    bool ok = zip_source_stat(target, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE) && zip_source_open(target) == 0;
+    if (ok) {
+        bytes.resize(qsizetype(stat.size));
+        ok = zip_source_read(target, bytes.data(), stat.size) == zip_int64_t(stat.size);
+        zip_source_close(target);
+    }
+    zip_source_free(target);
+    if (!ok)
+        failSave(displayName, QStringLiteral("the package cannot be built"));
+    return bytes;
+}
+
+} // namespace
+
 QByteArray buildPackage(const std::vector<std::pair<std::string, std::string>>& parts, const QString& displayName)
 {
-    const auto fail = [&](const QString& why) {
-        throw DocxError(QStringLiteral("Cannot save \"%1\": %2").arg(shown(displayName), why));
-    };
+    const auto fail = [&](const QString& why) { failSave(displayName, why); };
     zip_error_t error;
     zip_error_init(&error);
     zip_source_t* target = zip_source_buffer_create(nullptr, 0, 0, &error);
@@ -194,20 +248,58 @@ QByteArray buildPackage(const std::vector<std::pair<std::string, std::string>>& 
         zip_source_free(target);
         fail(QStringLiteral("the package cannot be built (%1)").arg(why));
     }
+    return takeBytes(target, displayName);
+}
 
-    QByteArray bytes;
-    zip_stat_t stat;
-    zip_stat_init(&stat);
-    bool ok = zip_source_stat(target, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE) && zip_source_open(target) == 0;
-    if (ok) {
-        bytes.resize(qsizetype(stat.size));
-        ok = zip_source_read(target, bytes.data(), stat.size) == zip_int64_t(stat.size);
-        zip_source_close(target);
+QByteArray rebuildPackage(const QByteArray& original, const std::vector<std::pair<std::string, std::string>>& replaced,
+                          const QString& displayName)
+{
+    const auto fail = [&](const QString& why) { failSave(displayName, why); };
+    zip_error_t error;
+    zip_error_init(&error);
+    // libzip rewrites the archive in a buffer it owns (given a borrowed one,
+    // this libzip frees it once the new archive replaces it): it gets a copy.
+    void* copy = std::malloc(std::size_t(std::max<qsizetype>(original.size(), 1)));
+    if (copy)
+        std::memcpy(copy, original.constData(), std::size_t(original.size()));
+    zip_source_t* target = copy ? zip_source_buffer_create(copy, zip_uint64_t(original.size()), 1, &error) : nullptr;
+    if (!target) {
+        std::free(copy);
+        zip_error_fini(&error);
+        fail(QStringLiteral("out of memory"));
     }
-    zip_source_free(target);
-    if (!ok)
-        fail(QStringLiteral("the package cannot be built"));
-    return bytes;
+    zip_source_keep(target);
+    zip_t* zip = zip_open_from_source(target, 0, &error);
+    if (!zip) {
+        zip_source_free(target);
+        zip_error_fini(&error);
+        fail(QStringLiteral("the package it was opened from cannot be read again"));
+    }
+    zip_error_fini(&error);
+    for (const auto& [name, data] : replaced) {
+        zip_source_t* source = zip_source_buffer(zip, data.data(), data.size(), 0);
+        zip_int64_t index = zip_name_locate(zip, name.c_str(), ZIP_FL_NOCASE);
+        bool ok = source != nullptr;
+        if (ok && index >= 0)
+            ok = zip_file_replace(zip, zip_uint64_t(index), source, ZIP_FL_ENC_UTF_8) == 0;
+        else if (ok)
+            ok = (index = zip_file_add(zip, name.c_str(), source, ZIP_FL_ENC_UTF_8)) >= 0;
+        if (!ok) {
+            if (source)
+                zip_source_free(source);
+            zip_discard(zip);
+            zip_source_free(target);
+            fail(QStringLiteral("the package cannot be built"));
+        }
+        zip_set_file_compression(zip, zip_uint64_t(index), ZIP_CM_DEFLATE, 6);
+    }
+    if (zip_close(zip) != 0) {
+        const QString why = QString::fromUtf8(zip_strerror(zip));
+        zip_discard(zip);
+        zip_source_free(target);
+        fail(QStringLiteral("the package cannot be built (%1)").arg(why));
+    }
+    return takeBytes(target, displayName);
 }
 
 } // namespace qz::docx

@@ -34,6 +34,8 @@ public:
     std::optional<std::string> read(const std::string& partName);
 
     const QString& displayName() const { return displayName_; }
+    // The whole package as it was read.
+    const QByteArray& bytes() const;
 
 private:
     struct Archive;
@@ -46,5 +48,11 @@ private:
 
 // A finished package; throws DocxError (naming displayName) when libzip fails.
 QByteArray buildPackage(const std::vector<std::pair<std::string, std::string>>& parts, const QString& displayName);
+
+// The package `original` with the given parts replaced (or added, when it has
+// none of that name); every other entry is copied as it was, compressed data
+// and all, whether or not qz could read it. Throws DocxError naming displayName.
+QByteArray rebuildPackage(const QByteArray& original, const std::vector<std::pair<std::string, std::string>>& replaced,
+                          const QString& displayName);
 
 } // namespace qz::docx

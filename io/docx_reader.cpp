@@ -2,6 +2,7 @@
 
 #include "docx_body.h"
 #include "docx_package.h"
+#include "docx_source.h"
 #include "docx_styles.h"
 #include "xml_names.h"
 
@@ -53,14 +54,28 @@ public:
             const auto themeRoot = part->xml.document_element();
             theme = docx::ThemeFonts::parse(themeRoot, Names(themeRoot));
         }
+        auto source = std::make_shared<SourcePackage>();
         docx::StyleSheet styles;
-        std::unique_ptr<Part> stylesPart = parse(target(related, "styles", "word/styles.xml"));
+        const std::string stylesName = target(related, "styles", "word/styles.xml");
+        std::unique_ptr<Part> stylesPart = parse(stylesName, &source->stylesXml);
         if (stylesPart) {
             const auto stylesRoot = stylesPart->xml.document_element();
             styles = docx::StyleSheet(stylesRoot, Names(stylesRoot), theme);
+            source->stylesPart = stylesName;
+            const std::string_view rootName = stylesRoot.name();
+            const auto colon = rootName.find(':');
+            source->stylesNamespace = boundNamespace(stylesRoot, colon == std::string_view::npos ? "" : rootName.substr(0, colon));
         }
+        const auto body = names.child(root, Ns::W, "body");
         docx::BodyContext context{names, styles, theme, isSymbolFont_, limits_.maxDepth, package_->displayName()};
-        return docx::readBody(names.child(root, Ns::W, "body"), context);
+        DocumentContent content = docx::readBody(body, context);
+
+        source->bytes = package_->bytes();
+        source->mainPart = mainName;
+        keepRoot(*source, root, body, names);
+        keepStyles(*source, styles);
+        content.source = std::move(source);
+        return content;
     }
 
 private:
@@ -70,7 +85,8 @@ private:
                             .arg(QDir::toNativeSeparators(package_->displayName()), why));
     }
 
-    std::unique_ptr<Part> parse(const std::string& name)
+    // keepText, when given, receives the part's text as it was before parsing.
+    std::unique_ptr<Part> parse(const std::string& name, std::string* keepText = nullptr)
     {
         if (name.empty())
             return nullptr;
@@ -79,6 +95,8 @@ private:
             return nullptr;
         auto part = std::make_unique<Part>();
         part->bytes = std::move(*bytes);
+        if (keepText)
+            *keepText = part->bytes;
         // Entities other than XML's own are never expanded: pugixml leaves them as text.
         const auto result = part->xml.load_buffer_inplace(part->bytes.data(), part->bytes.size(),
                                                           pugi::parse_default | pugi::parse_ws_pcdata_single);
@@ -87,6 +105,74 @@ private:
                      .arg(QString::fromStdString(name), QString::fromUtf8(result.description()))
                      .arg(result.offset));
         return part;
+    }
+
+    // The namespace an element binds to prefix ("" the default namespace).
+    static std::string boundNamespace(pugi::xml_node element, std::string_view prefix)
+    {
+        const std::string attribute = prefix.empty() ? std::string("xmlns") : "xmlns:" + std::string(prefix);
+        return element.attribute(attribute.c_str()).value();
+    }
+
+    // The main part's namespace declarations, what it ignores, and the body's
+    // final section properties (page size, margins, headers and footers).
+    static void keepRoot(SourcePackage& source, pugi::xml_node root, pugi::xml_node body, const Names& names)
+    {
+        static constexpr std::string_view kMarkupCompatibility = "http://schemas.openxmlformats.org/markup-compatibility/2006";
+        for (auto a = root.first_attribute(); a; a = a.next_attribute()) {
+            const std::string_view name = a.name();
+            if (name == "xmlns")
+                source.namespaces.emplace_back("", a.value());
+            else if (name.substr(0, 6) == "xmlns:")
+                source.namespaces.emplace_back(std::string(name.substr(6)), a.value());
+            else if (const auto colon = name.find(':'); colon != std::string_view::npos && name.substr(colon + 1) == "Ignorable"
+                     && boundNamespace(root, name.substr(0, colon)) == kMarkupCompatibility) {
+                std::string_view list = a.value();
+                while (!list.empty()) {
+                    const auto space = list.find(' ');
+                    if (const auto prefix = list.substr(0, space); !prefix.empty())
+                        source.ignorable.emplace_back(prefix);
+                    list = space == std::string_view::npos ? std::string_view() : list.substr(space + 1);
+                }
+            }
+        }
+        pugi::xml_node last;
+        for (auto child = body.last_child(); child && !last; child = child.previous_sibling())
+            if (child.type() == pugi::node_element)
+                last = child;
+        if (last && names.is(last, Ns::W, "sectPr")) {
+            struct Out : pugi::xml_writer {
+                std::string text;
+                void write(const void* data, std::size_t size) override { text.append(static_cast<const char*>(data), size); }
+            } out;
+            last.print(out, "", pugi::format_raw);
+            source.bodySectionProperties = std::move(out.text);
+        }
+    }
+
+    // How each paragraph style resolves a run and a paragraph without direct
+    // formatting, as readBody resolves them.
+    static void keepStyles(SourcePackage& source, docx::StyleSheet& styles)
+    {
+        const auto basis = [&](const std::string& id) {
+            docx::StyleBasis b;
+            if (id != styles.defaultParagraphStyle())
+                b.styleId = id;
+            const docx::RunProps& run = styles.runBase(id, {});
+            b.ascii.size = 10.0f;  // a size nothing states is Word's 10 points
+            CharFormat other = b.ascii;
+            run.applyTo(b.ascii, true);
+            run.applyTo(other, false);
+            b.otherFont = other.name;
+            styles.paragraphBase(id).applyTo(b.paragraph);
+            return b;
+        };
+        source.defaultStyle = basis(styles.defaultParagraphStyle());
+        for (const std::string& id : styles.styleIds()) {
+            source.styleIds.insert(id);
+            if (const QString name = styles.paragraphStyleName(id); !name.isEmpty())
+                source.styles.emplace(name, basis(id));
+        }
     }
 
     // Resolves a relationship target against the folder of the part that holds it.

@@ -118,4 +118,13 @@ QString StyleSheet::paragraphStyleName(const std::string& paragraphStyle) const
     return s && paragraphStyle != defaultParagraph_ ? s->name : QString();
 }
 
+std::vector<std::string> StyleSheet::styleIds() const
+{
+    std::vector<std::string> ids;
+    ids.reserve(styles_.size());
+    for (const auto& [id, style] : styles_)
+        ids.push_back(id);
+    return ids;
+}
+
 } // namespace qz::docx

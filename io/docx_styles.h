@@ -24,6 +24,10 @@ public:
     ParaProps paragraphBase(const std::string& paragraphStyle) const;
     // The name of a paragraph style; empty for the default style and unknown ids.
     QString paragraphStyleName(const std::string& paragraphStyle) const;
+    // The ids of every style of the sheet, of any type.
+    std::vector<std::string> styleIds() const;
+    // The id paragraphs without a style take; empty when the sheet names none.
+    const std::string& defaultParagraphStyle() const { return defaultParagraph_; }
 
 private:
     enum class Type { Paragraph, Character, Other };

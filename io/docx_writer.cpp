@@ -3,6 +3,8 @@
 #include "docx_format_xml.h"
 #include "docx_package.h"
 #include "docx_parts.h"
+#include "docx_source.h"
+#include "xml_names.h"
 #include "xml_out.h"
 
 #include <QDir>
@@ -38,14 +40,14 @@ struct FormatHash {
 class BodyWriter {
 public:
     BodyWriter(const DocumentContent& doc, std::function<bool(const QString&)> isSymbolFont)
-        : doc_(doc), isSymbolFont_(std::move(isSymbolFont))
+        : doc_(doc), source_(doc.source.get()), isSymbolFont_(std::move(isSymbolFont))
     {
     }
 
     std::string document()
     {
         std::string x = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n<w:document";
-        x += documentNamespaces();
+        x += source_ ? keptNamespaces() : documentNamespaces();
         x += "><w:body>";
         std::multimap<int, const TextBox*> anchored;
         const int last = int(doc_.paragraphs.size()) - 1;
@@ -55,18 +57,56 @@ public:
         for (int i = 0; i <= last; ++i) {
             const Paragraph& p = doc_.paragraphs[std::size_t(i)];
             x += "<w:p>";
-            x += paragraphPropertiesXml(p.format, styleId(p.format.style), runProperties(p.markFormat));
+            const StyleBasis* basis = source_ ? &keptBasis(p.format.style) : nullptr;
+            if (basis)
+                x += paragraphPropertiesXml(p.format, basis->styleId, runProperties(p.markFormat, basis), basis->paragraph);
+            else
+                x += paragraphPropertiesXml(p.format, styleId(p.format.style), runProperties(p.markFormat));
             const auto [from, to] = anchored.equal_range(i);
             for (auto it = from; it != to; ++it)
                 x += textBoxRun(textBoxParagraphs(it->second->text), ++shapeId);
-            writeRuns(x, p.runs);
+            writeRuns(x, p.runs, basis);
             x += "</w:p>";
         }
         if (doc_.paragraphs.empty())
             x += "<w:p/>";
-        x += "<w:sectPr><w:pgSz w:w=\"11906\" w:h=\"16838\"/><w:pgMar w:top=\"1440\" w:right=\"1440\" "
-             "w:bottom=\"1440\" w:left=\"1440\" w:header=\"708\" w:footer=\"708\" w:gutter=\"0\"/></w:sectPr>"
-             "</w:body></w:document>";
+        if (source_)  // the pages stay as the file had them; a file that set none gets none
+            x += source_->bodySectionProperties;
+        else
+            x += "<w:sectPr><w:pgSz w:w=\"11906\" w:h=\"16838\"/><w:pgMar w:top=\"1440\" w:right=\"1440\" "
+                 "w:bottom=\"1440\" w:left=\"1440\" w:header=\"708\" w:footer=\"708\" w:gutter=\"0\"/></w:sectPr>";
+        x += "</w:body></w:document>";
+        return x;
+    }
+
+    // The kept style sheet with the paragraph styles the document uses that it
+    // lacks added; empty when it needs none or the package has no style sheet.
+    std::string keptStyles() const
+    {
+        if (!source_ || addedStyles_.empty() || source_->stylesXml.empty())
+            return {};
+        const auto end = source_->stylesXml.rfind("</");
+        if (end == std::string::npos)
+            return {};
+        std::string styles;
+        for (const auto& [name, basis] : addedStyles_) {
+            styles += "<w:style";
+            appendAttribute(styles, "xmlns:w", std::string_view(source_->stylesNamespace));
+            styles += " w:type=\"paragraph\"";
+            appendAttribute(styles, "w:styleId", std::string_view(basis.styleId));
+            styles += "><w:name";
+            appendAttribute(styles, "w:val", name);
+            styles += "/>";
+            if (!source_->defaultStyle.styleId.empty() || source_->styleIds.count("Normal")) {
+                styles += "<w:basedOn";
+                appendAttribute(styles, "w:val", std::string_view(source_->defaultStyle.styleId.empty()
+                                                                      ? std::string("Normal") : source_->defaultStyle.styleId));
+                styles += "/>";
+            }
+            styles += "<w:qFormat/></w:style>";
+        }
+        std::string x = source_->stylesXml;
+        x.insert(end, styles);
         return x;
     }
 
@@ -96,14 +136,73 @@ private:
         return it->second;
     }
 
-    const std::string& runProperties(const CharFormat& f)
+    // basis: the kept style sheet's view of the paragraph, or null for qz's own styles.
+    const std::string& runProperties(const CharFormat& f, const StyleBasis* basis = nullptr)
     {
-        auto it = runPropertiesCache_.find(f);
-        if (it == runPropertiesCache_.end()) {
+        auto& cache = runPropertiesCache_[basis];
+        auto it = cache.find(f);
+        if (it == cache.end()) {
             fonts_.insert(f.name);
-            it = runPropertiesCache_.emplace(f, runPropertiesXml(f)).first;
+            it = cache.emplace(f, basis ? runPropertiesXml(f, basis->ascii, basis->otherFont) : runPropertiesXml(f)).first;
         }
         return it->second;
+    }
+
+    // The root's namespaces: qz's own, then those of the file it was opened
+    // from (its section properties may use them); mc:Ignorable names both.
+    std::string keptNamespaces() const
+    {
+        const std::string ours = documentNamespaces();
+        const std::string marker = " mc:Ignorable=\"";
+        const auto ignorableAt = ours.find(marker);
+        const auto valueAt = ignorableAt + marker.size();
+        std::string ignorable = ours.substr(valueAt, ours.find('"', valueAt) - valueAt);
+        std::string x = ours.substr(0, ignorableAt);
+        const auto declared = [&](const std::string& prefix) {
+            const std::string attribute = (prefix.empty() ? std::string(" xmlns") : " xmlns:" + prefix) + "=\"";
+            return x.find(attribute) != std::string::npos;
+        };
+        for (const auto& [prefix, uri] : source_->namespaces)
+            if (!declared(prefix))
+                appendAttribute(x, prefix.empty() ? std::string("xmlns") : "xmlns:" + prefix, std::string_view(uri));
+        for (const std::string& prefix : source_->ignorable)
+            if (declared(prefix) && (" " + ignorable + " ").find(" " + prefix + " ") == std::string::npos)
+                ignorable += " " + prefix;
+        appendAttribute(x, "mc:Ignorable", std::string_view(ignorable));
+        return x;
+    }
+
+    // How the kept style sheet shows a paragraph of the named style; a style
+    // it does not have is added, based on its default style.
+    const StyleBasis& keptBasis(const QString& name)
+    {
+        if (auto it = source_->styles.find(name); it != source_->styles.end())
+            return it->second;
+        if (name.isEmpty() || name == QLatin1String("Normal"))
+            return source_->defaultStyle;
+        if (auto it = addedStyles_.find(name); it != addedStyles_.end())
+            return it->second;
+        std::string id;
+        for (QChar c : name)
+            if (c.unicode() < 0x80 && c.isLetterOrNumber())
+                id += char(c.unicode());
+        const auto taken = [&](const std::string& candidate) {
+            if (source_->styleIds.count(candidate))
+                return true;
+            for (const auto& entry : addedStyles_)
+                if (entry.second.styleId == candidate)
+                    return true;
+            return false;
+        };
+        if (id.empty() || taken(id)) {
+            int n = 1;
+            while (taken("qzStyle" + std::to_string(n)))
+                ++n;
+            id = "qzStyle" + std::to_string(n);
+        }
+        StyleBasis basis = source_->defaultStyle;
+        basis.styleId = id;
+        return addedStyles_.emplace(name, std::move(basis)).first->second;
     }
 
     // The normal style is the document's default: it needs no w:pStyle.
@@ -130,7 +229,7 @@ private:
         return id;
     }
 
-    void writeRuns(std::string& x, const std::vector<TextRun>& runs)
+    void writeRuns(std::string& x, const std::vector<TextRun>& runs, const StyleBasis* basis)
     {
         // Neighbouring runs of one format become one w:r.
         for (std::size_t i = 0; i < runs.size();) {
@@ -140,7 +239,7 @@ private:
                 text += runs[j++].text;
             if (!text.isEmpty()) {
                 x += "<w:r>";
-                if (const std::string& props = runProperties(runs[i].format); !props.empty())
+                if (const std::string& props = runProperties(runs[i].format, basis); !props.empty())
                     x += "<w:rPr>" + props + "</w:rPr>";
                 writeText(x, text, symbol(runs[i].format.name));
                 x += "</w:r>";
@@ -213,9 +312,11 @@ private:
     }
 
     const DocumentContent& doc_;
+    const SourcePackage* source_;  // the package the document was opened from, or null for a new one
     std::function<bool(const QString&)> isSymbolFont_;
     std::unordered_map<QString, bool> symbolCache_;
-    std::unordered_map<CharFormat, std::string, FormatHash> runPropertiesCache_;
+    std::unordered_map<const StyleBasis*, std::unordered_map<CharFormat, std::string, FormatHash>> runPropertiesCache_;
+    std::map<QString, StyleBasis> addedStyles_;
     std::map<QString, std::string> styleIds_;
     std::set<QString> fonts_;
 };
@@ -227,6 +328,15 @@ QByteArray docxData(const DocumentContent& doc, const QString& displayName,
 {
     BodyWriter body(doc, isSymbolFont);
     std::string document = body.document();
+    if (doc.source) {
+        // Only the main document is written anew (and the style sheet when
+        // the document uses a style it lacks); every other part goes back as it was.
+        std::vector<std::pair<std::string, std::string>> replaced;
+        replaced.emplace_back(doc.source->mainPart, std::move(document));
+        if (std::string styles = body.keptStyles(); !styles.empty())
+            replaced.emplace_back(doc.source->stylesPart, std::move(styles));
+        return rebuildPackage(doc.source->bytes, replaced, displayName);
+    }
     std::vector<std::pair<std::string, std::string>> parts;
     parts.emplace_back("[Content_Types].xml", contentTypesPart());
     parts.emplace_back("_rels/.rels", packageRelationshipsPart());

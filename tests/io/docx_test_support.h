@@ -47,7 +47,7 @@ inline Paragraph paragraph(std::vector<TextRun> runs, ParagraphFormat format = {
 
 inline DocumentContent documentOf(std::vector<Paragraph> paragraphs, std::vector<TextBox> boxes = {})
 {
-    return DocumentContent{std::move(paragraphs), std::move(boxes)};
+    return DocumentContent{std::move(paragraphs), std::move(boxes), {}};
 }
 
 // The bytes of a package made of the given parts.
