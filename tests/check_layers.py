@@ -41,8 +41,6 @@ LAYERS = {
     "cli":             (("assembly", "remote", "shell", "io", "lyrics", "keyboard", "extras",
                          "compose", "core", "settings"), ("QtCore", "QtGui", "QtNetwork")),
     "app/docview":     (("io", "core"), ("QtCore", "QtGui", "QtWidgets", "QtPrintSupport")),
-    # A program to try the document window by hand, on a qz-cli session.
-    "app/docview/try": (("app/docview", "cli", "core"), ANY),
     "app":             (ANY, ANY),
     "fuzz":            (("io", "core", "settings"), ENGINE_QT),
     "tests":           (ANY, ANY),
