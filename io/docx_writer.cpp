@@ -1,5 +1,7 @@
 #include "docx_writer.h"
 
+#include "settings/whole_file.h"
+
 #include "docx_format_xml.h"
 #include "docx_package.h"
 #include "docx_parts.h"
@@ -9,7 +11,6 @@
 
 #include <QDir>
 #include <QHash>
-#include <QSaveFile>
 
 #include <QStringList>
 
@@ -354,16 +355,8 @@ void writeDocx(const DocumentContent& doc, const QString& path, const std::funct
     const auto fail = [&](const QString& why) {
         throw DocxError(QStringLiteral("Cannot save \"%1\": %2").arg(QDir::toNativeSeparators(path), why));
     };
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        fail(file.errorString());
-    if (file.write(bytes) != bytes.size()) {
-        const QString why = file.errorString();
-        file.cancelWriting();
-        fail(why);
-    }
-    if (!file.commit())
-        fail(file.errorString());
+    if (const auto failure = writeWholeFile(path, bytes))
+        fail(failure->why);
 }
 
 } // namespace qz

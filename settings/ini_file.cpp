@@ -1,11 +1,12 @@
 #include "ini_file.h"
 
+#include "whole_file.h"
+
 #include "greek_codepage.h"
 #include "number.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 namespace qz {
@@ -352,15 +353,7 @@ void IniFile::save()
         throw IniWriteError(path_);
     if (existed_ && !modified_)
         return;
-    QSaveFile file(path_);
-    if (!file.open(QIODevice::WriteOnly))
-        throw IniWriteError(path_);
-    const QByteArray bytes = toBytes();
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        throw IniWriteError(path_);
-    }
-    if (!file.commit())
+    if (writeWholeFile(path_, toBytes()))
         throw IniWriteError(path_);
     existed_ = true;
     modified_ = false;

@@ -1,12 +1,12 @@
 #include "qz_home.h"
 
 #include "ini_file.h"
+#include "whole_file.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <cstddef>
 
@@ -80,8 +80,7 @@ namespace {
 
 void writeNewFile(const QString& path, const QByteArray& bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    if (writeWholeFile(path, bytes))
         throw IniWriteError(path);
 }
 

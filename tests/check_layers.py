@@ -34,7 +34,7 @@ LAYERS = {
     "extras":          (("compose", "core", "settings"), ENGINE_QT),
     "shell":           (("compose", "core", "settings"), ENGINE_QT),
     "remote":          (("core", "settings"), ("QtCore", "QtNetwork")),
-    "io":              (("core",), ENGINE_QT),
+    "io":              (("core", "settings"), ENGINE_QT),
     "assembly":        (("shell", "io", "lyrics", "keyboard", "extras", "compose", "core",
                          "settings"), ENGINE_QT),
     # qz-cli measures text with the installed fonts (Qt GUI) and serves the remote.
