@@ -12,7 +12,9 @@ namespace qz {
 namespace {
 
 constexpr bool Toggles = true;
+constexpr CommandOwner Engine = CommandOwner::Engine;
 constexpr CommandOwner Window = CommandOwner::Window;
+constexpr bool OpensOutside = true;
 
 // The four small lyric signs can be typed only while the lyrics use them (CheckBox4).
 bool usesSmallLyricSigns(const Session& session) { return session.values().CheckBox4; }
@@ -548,13 +550,13 @@ const std::vector<CommandRow>& commandTable()
         {cmd::V_HClick, groups::paletteButtons, {}, u"Αλλαγή Διάταξης"_s, Toggles},
         {cmd::SpeedButton13Click, groups::paletteButtons, {}, u"Εισαγωγή Αρχιγράμματος"_s},
         {cmd::SpeedButton28Click, groups::paletteButtons, {}, u"Εξαγωγή Αρχείου"_s},
-        {cmd::SpeedButton30Click, groups::paletteButtons, {}, u"Ρύθμιση Πληκτρολογίου"_s},
+        {cmd::SpeedButton30Click, groups::paletteButtons, {}, u"Ρύθμιση Πληκτρολογίου"_s, false, nullptr, Engine, OpensOutside},
         {cmd::SpeedButton22Click, groups::paletteButtons, {}, u"Περί της Εφαρμογής"_s},
         {cmd::ConnectWordClick, groups::paletteButtons, u"W "_s, u"Σύνδεση με Word ή WPS"_s},
         {cmd::RecoverSettingsClick, groups::paletteButtons, {}, u"Εντοπισμός Ρυθμίσεων Γραμματοσειρών και Χρωμάτων από το Ενεργό Έγγραφο"_s},
         {cmd::rythmClick, groups::paletteButtons},
         // Main menu "Ρυθμίσεις"
-        {cmd::N16Click, groups::menuSettings, u"Ρύθμιση Πληκτρολογίου..."_s},
+        {cmd::N16Click, groups::menuSettings, u"Ρύθμιση Πληκτρολογίου..."_s, {}, false, nullptr, Engine, OpensOutside},
         // Main menu "Αυτοματισμοί"
         {cmd::InitialLetterClick, groups::menuAutomations, u"Εισαγωγή Αρχιγράμματος..."_s},
         {cmd::ParagraphFormatClick, groups::menuAutomations, u"Διαμόρφωση Παραγράφου"_s, u"Διαμόρφωση Παραγράφου"_s},
@@ -566,11 +568,11 @@ const std::vector<CommandRow>& commandTable()
         // Main menu "Προβολή"
         {cmd::N8Click, groups::menuView, u"Τακτοποίηση..."_s, {}, Toggles},
         // Main menu "Βοήθεια"
-        {cmd::N19Click, groups::menuHelp, u"Διαδικτυακή Βιβλιοθήκη"_s},
-        {cmd::N10Click, groups::menuHelp, u"Οδηγίες Χρήσης"_s},
+        {cmd::N19Click, groups::menuHelp, u"Διαδικτυακή Βιβλιοθήκη"_s, {}, false, nullptr, Engine, OpensOutside},
+        {cmd::N10Click, groups::menuHelp, u"Οδηγίες Χρήσης"_s, {}, false, nullptr, Engine, OpensOutside},
         {cmd::N11Click, groups::menuHelp, u"Περί..."_s},
         // The settings menu of rythmClick
-        {cmd::MenuItem17Click, groups::settingsMenu, u"Ρύθμιση Πληκτρολογίου"_s},
+        {cmd::MenuItem17Click, groups::settingsMenu, u"Ρύθμιση Πληκτρολογίου"_s, {}, false, nullptr, Engine, OpensOutside},
         {cmd::MenuItem18Click, groups::settingsMenu, u"Ρυθμίσεις QZ Server"_s, {}, false, nullptr, Window},
         {cmd::settingsRecoveryClick, groups::settingsMenu, u"Εντοπισμός Ρυθμίσεων από το Ενεργό Έγγραφο"_s, {}, false, nullptr, Window},
         {cmd::settingsWindowClick, groups::settingsMenu, u"Ρυθμίσεις"_s, {}, false, nullptr, Window},

@@ -83,6 +83,9 @@ struct CommandRow {
     bool toggles = false;         // each run flips an on/off state (a mode, a panel shown, a page)
     EnabledCheck enabled = nullptr;  // nullptr: always usable
     CommandOwner owner = CommandOwner::Engine;
+    // Opens a program, a web page or a file on this computer: runs only from the palettes,
+    // the keyboard and the menus, never for a line from the network.
+    bool opensOutside = false;
 
     bool isEnabled(const Session& session) const { return !enabled || enabled(session); }
 };

@@ -1,6 +1,7 @@
 #include "remote_commands.h"
 
 #include "core/command_names.h"
+#include "core/command_table.h"
 #include "core/session.h"
 
 namespace qz::remote {
@@ -33,15 +34,18 @@ const SpecialName kSpecialNames[] = {
 
 } // namespace
 
-void runRemoteCommand(Session& session, const QString& name)
+bool runRemoteCommand(Session& session, const QString& name)
 {
     for (const SpecialName& special : kSpecialNames) {
         if (name.compare(special.name, Qt::CaseInsensitive) == 0) {
             special.action(session);
-            return;
+            return true;
         }
     }
+    if (const CommandRow* row = findCommand(name); row && row->opensOutside)
+        return false;
     session.run(name);  // a name that matches no command does nothing
+    return true;
 }
 
 } // namespace qz::remote

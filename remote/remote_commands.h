@@ -14,7 +14,9 @@ class Session;
 
 namespace qz::remote {
 
-// Runs one received name (the line with "click" appended) on the session.
-void runRemoteCommand(Session& session, const QString& name);
+// Runs one received name (the line with "click" appended) on the session. A command
+// that opens a program, a page or a file on this computer is not run for the network:
+// false then (the client is answered as for an unknown name; the server logs it).
+bool runRemoteCommand(Session& session, const QString& name);
 
 } // namespace qz::remote

@@ -166,7 +166,8 @@ void RemoteServer::runQueued()
         const QString name = commandNameForLine(client->takeLine());
         client->reply();  // the client hears "ok" before the command runs
         try {
-            runRemoteCommand(session_, name);
+            if (!runRemoteCommand(session_, name))
+                Q_EMIT logLine(texts::kCommandRefused.arg(name));
         } catch (const std::exception& e) {
             report(QString::fromUtf8(e.what()));
         }

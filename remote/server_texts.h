@@ -32,6 +32,9 @@ inline const QString kTooManyClients =
 inline const QString kLineTooLong =
     QStringLiteral("Η σύνδεση έκλεισε: το πρόγραμμα πελάτη έστειλε γραμμή μεγαλύτερη από %1 byte");
 inline const QString kIdleClosed = QStringLiteral("Η σύνδεση έκλεισε λόγω αδράνειας");
+// %1 is the command's name: one that opens a program, a page or a file on this computer.
+inline const QString kCommandRefused =
+    QStringLiteral("Δεν εκτελέστηκε η εντολή %1: ανοίγει πρόγραμμα ή αρχείο στον υπολογιστή");
 
 // The general error report of a port that is not a port number (a text that is not an
 // integer at all reports the conversion's own text).

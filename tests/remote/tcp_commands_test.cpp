@@ -4,6 +4,7 @@
 #include "core/command_names.h"
 
 #include "extras/tidy_state.h"
+#include "extras/utility_state.h"
 
 #include <gtest/gtest.h>
 
@@ -202,6 +203,35 @@ TEST_F(TcpCommands, ClientsOnOtherThreadsAreServedInOrderOnTheSessionsThread)
         inOrder << i;
     for (int c = 0; c < kClients; ++c)
         EXPECT_EQ(seen[c], inOrder) << "client " << c;
+}
+
+} // namespace
+
+namespace {
+
+// A line from the network never opens a program, a page or a file on this computer:
+// the client hears "ok" as for any name, nothing is opened, the server log says why.
+TEST_F(TcpCommands, CommandsThatOpenProgramsAreNotRunForTheNetwork)
+{
+    qz::openUtilityHome(session, QStringLiteral("/opt/qz"));
+    qz::utilityState(session).libraryUrl = QStringLiteral("https://library.example/psaltiki");
+    startServer();
+    auto client = connectClient();
+    const char* refused[] = {"N16", "MenuItem17", "SpeedButton30", "N10", "n19"};
+    for (const char* name : refused) {
+        const int before = static_cast<int>(runs.size());
+        EXPECT_EQ(exchange(*client, QByteArray(name) + "\n"), "ok\r\n") << name;
+        ASSERT_TRUE(spinUntil([&] { return static_cast<int>(runs.size()) == before + 1; })) << name;
+    }
+    EXPECT_TRUE(os.calls.isEmpty()) << os.calls.join(u' ').toStdString();
+    int logged = 0;
+    for (const QString& line : log)
+        logged += line.startsWith(QStringLiteral("Δεν εκτελέστηκε η εντολή"));
+    EXPECT_EQ(logged, 5);
+
+    // The same commands still run from the palettes and the menus.
+    run(qz::cmd::N10Click);
+    EXPECT_EQ(os.calls, QStringList{QStringLiteral("open /opt/qz/help.pdf")});
 }
 
 } // namespace
