@@ -2,6 +2,7 @@
 
 #include "core/document_port.h"
 #include "core/insertion.h"
+#include "core/messages.h"
 #include "core/nearest.h"
 #include "core/session.h"
 
@@ -52,12 +53,20 @@ void EisagogiArktikes(Session& session, const QString& character, const QString&
 
 void runArktikesGroup(Session& session, const ArktikesGroup& group)
 {
+    const Settings& s = session.settings();
+    int musicSize = 0;
     try {
-        // A missing document or a music size that is no number stops the button before
-        // anything is typed; the insertion would otherwise leave a half-formatted letter.
+        musicSize = requireInt(s.MMegethos);
+    } catch (const std::exception&) {
+        // A music size that is no number stops the button before anything is typed, and
+        // says so as every other sign button does.
+        session.prompts().message(messages::kAttention, messages::kNoActiveDocument);
+        return;
+    }
+    try {
+        // A missing document stops the button before anything is typed; the insertion
+        // would otherwise leave a half-formatted letter.
         DocumentPort& doc = session.document();
-        const Settings& s = session.settings();
-        const int musicSize = requireInt(s.MMegethos);
         const bool kato = session.state<MartyriaPlacement>().kato;
         const int pressedAt = doc.selectionEnd();
         for (const ArktikesStep& step : group.steps) {

@@ -3,6 +3,7 @@
 #include "palette_logic_test_support.h"
 
 #include "core/command_names.h"
+#include "core/messages.h"
 
 #include <QStringList>
 
@@ -342,15 +343,21 @@ TEST_F(MartyriaGroups, AGroupAfterMusicStartsAtTheInsertionPoint)
     EXPECT_EQ(s[2].position, -15);
 }
 
-// Failures end a button silently; what was typed stays.
-TEST_F(MartyriaGroups, ASizeThatIsNoNumberStopsTheButtonSilently)
+// A music size that is no number types nothing and says so, as every sign button does.
+TEST_F(MartyriaGroups, ASizeThatIsNoNumberStopsTheButtonWithTheNoDocumentMessage)
 {
     fresh(true, 22);
-    session.settings().MMegethos = "22pt";
-    run(cmd::ark1Click);
-    EXPECT_EQ(signs().size(), 1u);
-    EXPECT_TRUE(prompts.messages().isEmpty());
+    for (const char* size : {"22pt", "22 "}) {
+        prompts.clear();
+        session.settings().MMegethos = size;
+        run(cmd::ark1Click);
+        EXPECT_EQ(signs().size(), 1u) << size;
+        EXPECT_EQ(prompts.messages(), QStringList{messages::kAttention + QStringLiteral(": ") + messages::kNoActiveDocument})
+            << size;
+    }
 }
+
+// A document failure ends a button silently; what was typed stays.
 
 TEST_F(MartyriaGroups, NoDocumentStopsTheButtonSilently)
 {
