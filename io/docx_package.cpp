@@ -212,6 +212,37 @@ QByteArray takeBytes(zip_source_t* target, const QString& displayName)
     return bytes;
 }
 
+// Puts every part into the open archive (in place of a part of the same name, else
+// added), closes it and returns the archive's bytes. A failure leaves nothing open.
+QByteArray writeParts(zip_t* zip, zip_source_t* target, const std::vector<std::pair<std::string, std::string>>& parts,
+                      const QString& displayName)
+{
+    for (const auto& [name, data] : parts) {
+        zip_source_t* source = zip_source_buffer(zip, data.data(), data.size(), 0);
+        zip_int64_t index = zip_name_locate(zip, name.c_str(), ZIP_FL_NOCASE);
+        bool ok = source != nullptr;
+        if (ok && index >= 0)
+            ok = zip_file_replace(zip, zip_uint64_t(index), source, ZIP_FL_ENC_UTF_8) == 0;
+        else if (ok)
+            ok = (index = zip_file_add(zip, name.c_str(), source, ZIP_FL_ENC_UTF_8)) >= 0;
+        if (!ok) {
+            if (source)
+                zip_source_free(source);
+            zip_discard(zip);
+            zip_source_free(target);
+            failSave(displayName, QStringLiteral("the package cannot be built"));
+        }
+        zip_set_file_compression(zip, zip_uint64_t(index), ZIP_CM_DEFLATE, 6);
+    }
+    if (zip_close(zip) != 0) {
+        const QString why = QString::fromUtf8(zip_strerror(zip));
+        zip_discard(zip);
+        zip_source_free(target);
+        failSave(displayName, QStringLiteral("the package cannot be built (%1)").arg(why));
+    }
+    return takeBytes(target, displayName);
+}
+
 } // namespace
 
 QByteArray buildPackage(const std::vector<std::pair<std::string, std::string>>& parts, const QString& displayName)
@@ -230,25 +261,7 @@ QByteArray buildPackage(const std::vector<std::pair<std::string, std::string>>& 
         fail(QStringLiteral("the package cannot be built"));
     }
     zip_error_fini(&error);
-    for (const auto& [name, data] : parts) {
-        zip_source_t* source = zip_source_buffer(zip, data.data(), data.size(), 0);
-        const zip_int64_t index = source ? zip_file_add(zip, name.c_str(), source, ZIP_FL_ENC_UTF_8) : -1;
-        if (index < 0) {
-            if (source)
-                zip_source_free(source);
-            zip_discard(zip);
-            zip_source_free(target);
-            fail(QStringLiteral("the package cannot be built"));
-        }
-        zip_set_file_compression(zip, zip_uint64_t(index), ZIP_CM_DEFLATE, 6);
-    }
-    if (zip_close(zip) != 0) {
-        const QString why = QString::fromUtf8(zip_strerror(zip));
-        zip_discard(zip);
-        zip_source_free(target);
-        fail(QStringLiteral("the package cannot be built (%1)").arg(why));
-    }
-    return takeBytes(target, displayName);
+    return writeParts(zip, target, parts, displayName);
 }
 
 QByteArray rebuildPackage(const QByteArray& original, const std::vector<std::pair<std::string, std::string>>& replaced,
@@ -276,30 +289,7 @@ QByteArray rebuildPackage(const QByteArray& original, const std::vector<std::pai
         fail(QStringLiteral("the package it was opened from cannot be read again"));
     }
     zip_error_fini(&error);
-    for (const auto& [name, data] : replaced) {
-        zip_source_t* source = zip_source_buffer(zip, data.data(), data.size(), 0);
-        zip_int64_t index = zip_name_locate(zip, name.c_str(), ZIP_FL_NOCASE);
-        bool ok = source != nullptr;
-        if (ok && index >= 0)
-            ok = zip_file_replace(zip, zip_uint64_t(index), source, ZIP_FL_ENC_UTF_8) == 0;
-        else if (ok)
-            ok = (index = zip_file_add(zip, name.c_str(), source, ZIP_FL_ENC_UTF_8)) >= 0;
-        if (!ok) {
-            if (source)
-                zip_source_free(source);
-            zip_discard(zip);
-            zip_source_free(target);
-            fail(QStringLiteral("the package cannot be built"));
-        }
-        zip_set_file_compression(zip, zip_uint64_t(index), ZIP_CM_DEFLATE, 6);
-    }
-    if (zip_close(zip) != 0) {
-        const QString why = QString::fromUtf8(zip_strerror(zip));
-        zip_discard(zip);
-        zip_source_free(target);
-        fail(QStringLiteral("the package cannot be built (%1)").arg(why));
-    }
-    return takeBytes(target, displayName);
+    return writeParts(zip, target, replaced, displayName);
 }
 
 } // namespace qz::docx
